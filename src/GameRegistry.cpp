@@ -1,0 +1,7 @@
+#include "GameRegistry.h"
+
+namespace prowler {
+
+void RegisterGameTypes(platform::Registry& /*registry*/) {}
+
+}  // namespace prowler

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/Asset.h"
 #include "platform/core/Component.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
@@ -56,6 +57,7 @@ class Engine {
   [[nodiscard]] WallClock& clock() noexcept { return *clock_; }
   void SetClock(std::unique_ptr<WallClock> clock);
   [[nodiscard]] RoutineScheduler& routines() noexcept { return scheduler_; }
+  [[nodiscard]] AssetLibrary& assets() noexcept { return assets_; }
 
   template <class S>
   S& AddSystem(std::unique_ptr<S> system) {
@@ -167,6 +169,7 @@ class Engine {
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<WallClock> clock_;
   RoutineScheduler scheduler_;
+  AssetLibrary assets_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
 
   std::unique_ptr<SceneProvider> provider_;

@@ -2,6 +2,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
+#include "platform/media/MediaTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/ui/UiTypes.h"
 
 namespace platform {
 
@@ -13,6 +16,9 @@ void RegisterGameObject(Registry& r) {
 
 void RegisterPlatformTypes(Registry& registry) {
   RegisterGameObject(registry);
+  RegisterPhysicsTypes(registry);
+  RegisterUiTypes(registry);
+  RegisterMediaTypes(registry);
 }
 
 }  // namespace platform

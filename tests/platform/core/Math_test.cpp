@@ -219,13 +219,15 @@ TEST(FromToRotation, TurnsOneDirectionOntoTheOtherTheShortestWay) {
   const std::vector<Case> cases{
       {kX, kY},   {kZ, {1, 1, 1}}, {{0, 0, 2}, {0, 0, 7}}, {{1, 2, 3}, {-3, 0.5f, 2}},
       {kZ, -kZ},  {kX, -kX},       {kY, -kY},              {{1, 2, 3}, {-1, -2, -3}},
+      // Nearly opposite directions, where 1 + cos has few digits left.
       {kX, {-1, 1e-4f, 0}},      {kZ, {1e-3f, 0, -1}},    {{1, 2, 3}, {-1, -2, -3.001f}},
+      {kY, {0.02f, -1, 0.01f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("from " + Show(c.from) + " to " + Show(c.to));
     const glm::quat q = FromToRotation(c.from, c.to);
     EXPECT_NEAR(glm::length(q), 1.0f, 1e-5f);
-    ExpectVecNear(q * glm::normalize(c.from), glm::normalize(c.to), 1e-4f);
+    ExpectVecNear(q * glm::normalize(c.from), glm::normalize(c.to), 1e-5f);
     EXPECT_NEAR(Angle(glm::identity<glm::quat>(), q), Angle(c.from, c.to), 1e-2f);
   }
   EXPECT_LT(RotationDifference(FromToRotation(glm::vec3(0.0f), kX), glm::identity<glm::quat>()),

@@ -9,6 +9,8 @@ namespace platform {
 
 Component::~Component() {
   for (auto& r : routines_) r->Stop();
+  if (awoken_)
+    if (Engine* engine = Engine::TryInstance()) engine->OnComponentGone(*this);
 }
 
 void Component::Wake() {
@@ -68,7 +70,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return {};
   }
   std::erase_if(routines_, [](const auto& r) { return r->done; });
-  auto state = std::make_shared<RoutineState>();
+  RoutinePtr state = RoutineState::Create();
   Routine::Handle h = routine.Release();
   h.promise().state = state.get();
   state->root = h;
@@ -82,7 +84,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
-  auto state = handle.Lock();
+  const RoutinePtr& state = handle.state();
   if (!state || state->owner != this) return;
   state->Stop();
 }

@@ -99,7 +99,7 @@ class Component : public Object {
  private:
 
   GameObject* owner_ = nullptr;
-  std::vector<std::shared_ptr<RoutineState>> routines_;
+  std::vector<RoutinePtr> routines_;
   std::uint64_t sequence_ = 0;
   int priority_ = 0;
   std::uint8_t skip_ = 0;

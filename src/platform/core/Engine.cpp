@@ -128,11 +128,11 @@ void Engine::RunStep(StepList& list, StepList& pending, std::uint8_t skipFlag, v
   // Components added during the step wait in `pending`, so `list` is stable while it runs.
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i].component.Get();
+    Component* c = list[i].component;
     if (!c || !c->live_ || !c->started_) continue;
     if (!(c->skip_ & skipFlag)) (c->*step)();
     if (c->skip_ & skipFlag) {
-      list[i].component.Reset();
+      list[i].component = nullptr;
       compactNeeded_ = true;
     }
   }
@@ -143,8 +143,9 @@ void Engine::RunStarts() {
   auto queue = std::move(startQueue_);
   startQueue_.clear();
   std::stable_sort(queue.begin(), queue.end(), Before);
+  // A Start may destroy others only at the end of the frame, so every pointer here stays valid.
   for (const StepEntry& e : queue) {
-    Component* c = e.component.Get();
+    Component* c = e.component;
     if (c && c->live_ && !c->started_ && !c->IsGone()) c->RunStart();
   }
 }
@@ -167,14 +168,19 @@ void Engine::RunPhysicsSteps() {
 }
 
 void Engine::OnComponentWoken(Component& component) {
-  StepEntry e{Ref<Component>(&component), component.priority_, component.sequence_};
+  StepEntry e{&component, component.priority_, component.sequence_};
   fixedPending_.push_back(e);
   updatePending_.push_back(e);
-  latePending_.push_back(std::move(e));
+  latePending_.push_back(e);
 }
 
 void Engine::OnComponentLive(Component& component) {
-  startQueue_.push_back({Ref<Component>(&component), component.priority_, component.sequence_});
+  startQueue_.push_back({&component, component.priority_, component.sequence_});
+}
+
+void Engine::OnComponentGone(const Component& component) {
+  goneSequences_.push_back(component.sequence_);
+  compactNeeded_ = true;
 }
 
 void Engine::Schedule(Component& owner, std::function<void()> call, double delay, double period) {
@@ -255,6 +261,7 @@ void Engine::PerformSceneLoad() {
     activeScene_->roots_.pop_back();
     DestroyNow(std::move(root));
   }
+  Compact();
   int index = provider_->BuildIndexOf(canonical).value_or(-1);
   activeScene_ = std::make_unique<Scene>(canonical, index);
   activeScene_->AttachRoots(std::move(roots));
@@ -379,11 +386,15 @@ void Engine::DestroyComponentNow(Component& component) {
 void Engine::Compact() {
   if (!compactNeeded_) return;
   compactNeeded_ = false;
-  auto dead = [](const StepEntry& e) { return !e.component; };
+  std::sort(goneSequences_.begin(), goneSequences_.end());
+  auto dead = [&](const StepEntry& e) {
+    return !e.component || std::binary_search(goneSequences_.begin(), goneSequences_.end(), e.sequence);
+  };
   for (StepList* list : {&fixedList_, &updateList_, &lateList_, &fixedPending_, &updatePending_, &latePending_})
     std::erase_if(*list, dead);
   std::erase_if(startQueue_, dead);
   std::erase_if(scheduled_, [](const ScheduledCall& s) { return !s.owner; });
+  goneSequences_.clear();
 }
 
 GameObject* Engine::FindPath(std::string_view path) const {

@@ -122,13 +122,16 @@ class Engine {
   // Lifecycle bookkeeping used by GameObject and Component.
   void OnComponentWoken(Component& component);
   void OnComponentLive(Component& component);
+  void OnComponentGone(const Component& component);
   [[nodiscard]] std::uint64_t NextSequence() noexcept { return ++sequence_; }
   // Runs OnDisable/OnDestroy over a tree and deletes it now (scene teardown, destroy queue).
   void DestroyNow(std::unique_ptr<GameObject> tree);
 
  private:
+  // Entries hold plain pointers for speed: a component that dies is struck off (by its sequence
+  // number) before the next step runs, since components die only between steps.
   struct StepEntry {
-    Ref<Component> component;
+    Component* component = nullptr;
     int priority = 0;
     std::uint64_t sequence = 0;
   };
@@ -182,6 +185,7 @@ class Engine {
   std::vector<StepEntry> startQueue_;
   std::vector<ScheduledCall> scheduled_;
   std::vector<PendingDestroy> destroyQueue_;
+  std::vector<std::uint64_t> goneSequences_;
   double fixedAccumulator_ = 0.0;
   std::uint64_t sequence_ = 0;
   bool compactNeeded_ = false;

@@ -26,17 +26,10 @@ void RoutineState::Stop() {
   if (!running) Finish();
 }
 
-void RoutineState::Suspend(std::coroutine_handle<> at, RoutineWait w) {
-  leaf = at;
-  wait = w;
-  frame = scheduler ? scheduler->clock().frame : 0;
-  if (!stopRequested && scheduler) scheduler->Enqueue(shared_from_this());
-}
-
 void RoutineState::Finish() noexcept {
   if (done) return;
   done = true;
-  condition = nullptr;
+  condition.reset();
   leaf = {};
   if (root) {
     auto h = std::exchange(root, {});
@@ -93,11 +86,6 @@ void Routine::Awaiter::await_resume() const {
   if (child && child.promise().error) std::rethrow_exception(child.promise().error);
 }
 
-bool RoutineHandle::running() const {
-  auto s = state_.lock();
-  return s && !s->done;
-}
-
 namespace {
 RoutineState& StateOf(Routine::Handle h) {
   RoutineState* s = h.promise().state;
@@ -118,8 +106,6 @@ void WaitRealtime::await_suspend(Routine::Handle h) const {
   s.Suspend(h, RoutineWait::Realtime);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { StateOf(h).Suspend(h, RoutineWait::NextFrame); }
-
 void EndOfFrame::await_suspend(Routine::Handle h) const {
   StateOf(h).Suspend(h, RoutineWait::EndOfFrame);
 }
@@ -128,17 +114,8 @@ void FixedStep::await_suspend(Routine::Handle h) const { StateOf(h).Suspend(h, R
 
 void WaitUntil::await_suspend(Routine::Handle h) {
   RoutineState& s = StateOf(h);
-  s.condition = std::move(condition);
+  s.condition = std::make_unique<std::function<bool()>>(std::move(condition));
   s.Suspend(h, RoutineWait::Until);
-}
-
-void RoutineScheduler::Enqueue(std::shared_ptr<RoutineState> state) {
-  switch (state->wait) {
-    case RoutineWait::FixedStep: fixedWaits_.push_back(std::move(state)); break;
-    case RoutineWait::EndOfFrame: endOfFrameWaits_.push_back(std::move(state)); break;
-    case RoutineWait::None: break;
-    default: frameWaits_.push_back(std::move(state)); break;
-  }
 }
 
 bool RoutineScheduler::IsDue(const RoutineState& s) const {
@@ -147,7 +124,7 @@ bool RoutineScheduler::IsDue(const RoutineState& s) const {
     case RoutineWait::NextFrame: return true;
     case RoutineWait::Seconds: return clock_.time >= s.until;
     case RoutineWait::Realtime: return clock_.unscaledTime >= s.until;
-    case RoutineWait::Until: return s.condition && s.condition();
+    case RoutineWait::Until: return s.condition && (*s.condition)();
     default: return false;
   }
 }

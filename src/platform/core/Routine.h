@@ -16,11 +16,40 @@ class RoutineScheduler;
 // What a suspended routine waits for.
 enum class RoutineWait : std::uint8_t { None, NextFrame, Seconds, Realtime, Until, FixedStep, EndOfFrame };
 
+struct RoutineState;
+
+// Shared ownership of a RoutineState. Routines live and resume on the engine's thread only, so
+// the count is a plain integer: resuming thousands of routines per frame costs no atomics.
+class RoutinePtr {
+ public:
+  RoutinePtr() = default;
+  explicit RoutinePtr(RoutineState* state) noexcept;
+  RoutinePtr(const RoutinePtr& other) noexcept : RoutinePtr(other.state_) {}
+  RoutinePtr(RoutinePtr&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
+  RoutinePtr& operator=(RoutinePtr other) noexcept {
+    std::swap(state_, other.state_);
+    return *this;
+  }
+  ~RoutinePtr();
+
+  RoutineState* get() const noexcept { return state_; }
+  RoutineState* operator->() const noexcept { return state_; }
+  RoutineState& operator*() const noexcept { return *state_; }
+  explicit operator bool() const noexcept { return state_ != nullptr; }
+
+ private:
+  RoutineState* state_ = nullptr;
+};
+
 // One started routine: the root coroutine, the innermost one currently suspended (for nested
 // `co_await` of routines) and its pending wait. Shared by the owning component, the scheduler's
 // queues and handles.
-struct RoutineState : std::enable_shared_from_this<RoutineState> {
+struct RoutineState {
+  RoutineState() = default;
+  RoutineState(const RoutineState&) = delete;
+  RoutineState& operator=(const RoutineState&) = delete;
   ~RoutineState();
+  static RoutinePtr Create() { return RoutinePtr(new RoutineState()); }
 
   // Resumes the innermost suspended coroutine; finishes or destroys as needed afterwards.
   void Resume();
@@ -36,13 +65,20 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   Component* owner = nullptr;
   RoutineWait wait = RoutineWait::None;
   double until = 0.0;                 // due time for Seconds (game) and Realtime (unscaled)
-  std::function<bool()> condition;    // for Until
+  std::unique_ptr<std::function<bool()>> condition;  // for Until; boxed to keep the state small
   std::uint64_t frame = 0;            // frame in which the wait was registered
   bool running = false;
   bool done = false;
   bool stopRequested = false;
-  std::exception_ptr error;
+  int references = 0;  // owned by RoutinePtr
 };
+
+inline RoutinePtr::RoutinePtr(RoutineState* state) noexcept : state_(state) {
+  if (state_) ++state_->references;
+}
+inline RoutinePtr::~RoutinePtr() {
+  if (state_ && --state_->references == 0) delete state_;
+}
 
 // A C++20 coroutine run by the engine's frame step. It starts lazily: Component::StartRoutine
 // runs it at once up to its first wait; `co_await` of another Routine runs that one to its end.
@@ -92,17 +128,17 @@ class [[nodiscard]] Routine {
   Handle handle_;
 };
 
-// Refers to a started routine; stopping through an expired handle does nothing.
+// Refers to a started routine; stopping through the handle of a finished one does nothing.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
-  [[nodiscard]] bool running() const;
-  [[nodiscard]] std::shared_ptr<RoutineState> Lock() const { return state_.lock(); }
-  explicit operator bool() const { return running(); }
+  explicit RoutineHandle(RoutinePtr state) : state_(std::move(state)) {}
+  [[nodiscard]] bool running() const noexcept { return state_ && !state_->done; }
+  [[nodiscard]] const RoutinePtr& state() const noexcept { return state_; }
+  explicit operator bool() const noexcept { return running(); }
 
  private:
-  std::weak_ptr<RoutineState> state_;
+  RoutinePtr state_;
 };
 
 // Awaitables. Every wait resumes in a later frame step phase than the one it was registered in:
@@ -125,7 +161,7 @@ struct WaitRealtime : detail::WaitBase {
   double seconds;
 };
 struct NextFrame : detail::WaitBase {
-  void await_suspend(Routine::Handle h) const;
+  void await_suspend(Routine::Handle h) const noexcept;
 };
 struct EndOfFrame : detail::WaitBase {
   void await_suspend(Routine::Handle h) const;
@@ -150,7 +186,7 @@ class RoutineScheduler {
     std::uint64_t frame = 0;
   };
 
-  void Enqueue(std::shared_ptr<RoutineState> state);
+  void Enqueue(RoutinePtr state);
   // Step 4: routines waiting for a physics step.
   void ResumeFixedStep();
   // Step 6: frame, game-time, real-time and condition waits that are due.
@@ -164,7 +200,7 @@ class RoutineScheduler {
   [[nodiscard]] std::size_t suspendedCount() const noexcept;
 
  private:
-  using Queue = std::vector<std::shared_ptr<RoutineState>>;
+  using Queue = std::vector<RoutinePtr>;
   static void ResumeAll(Queue& queue, Queue& scratch);
   [[nodiscard]] bool IsDue(const RoutineState& s) const;
 
@@ -174,5 +210,26 @@ class RoutineScheduler {
   Queue endOfFrameWaits_;
   Queue scratch_;
 };
+
+// The hot path of every resume, kept inline so a frame of thousands of routines costs little.
+inline void RoutineScheduler::Enqueue(RoutinePtr state) {
+  switch (state->wait) {
+    case RoutineWait::FixedStep: fixedWaits_.push_back(std::move(state)); break;
+    case RoutineWait::EndOfFrame: endOfFrameWaits_.push_back(std::move(state)); break;
+    case RoutineWait::None: break;
+    default: frameWaits_.push_back(std::move(state)); break;
+  }
+}
+
+inline void RoutineState::Suspend(std::coroutine_handle<> at, RoutineWait w) {
+  leaf = at;
+  wait = w;
+  frame = scheduler ? scheduler->clock().frame : 0;
+  if (!stopRequested && scheduler) scheduler->Enqueue(RoutinePtr(this));
+}
+
+inline void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+  if (RoutineState* s = h.promise().state) s->Suspend(h, RoutineWait::NextFrame);
+}
 
 }  // namespace platform

@@ -1,9 +1,22 @@
 #include "platform/physics/PhysicsTypes.h"
 
 #include "platform/core/Registry.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace platform {
 
-void RegisterPhysicsTypes(Registry& /*registry*/) {}
+void RegisterPhysicsTypes(Registry& registry) {
+  RigidBody::Register(registry);
+  Collider::Register(registry);
+  BoxCollider::Register(registry);
+  SphereCollider::Register(registry);
+  CapsuleCollider::Register(registry);
+  MeshCollider::Register(registry);
+}
 
 }  // namespace platform

@@ -39,9 +39,10 @@ float AngleGap(float a, float b) {
   return std::min(gap, 360.0f - gap);
 }
 
+// In [0, 360), and never -0, which would print as "-0".
 void ExpectInRange(glm::vec3 euler) {
   for (int i = 0; i < 3; ++i) {
-    EXPECT_GE(euler[i], 0.0f) << Show(euler);
+    EXPECT_FALSE(std::signbit(euler[i])) << Show(euler);
     EXPECT_LT(euler[i], 360.0f) << Show(euler);
   }
 }
@@ -221,7 +222,7 @@ TEST(FromToRotation, TurnsOneDirectionOntoTheOtherTheShortestWay) {
       {kZ, -kZ},  {kX, -kX},       {kY, -kY},              {{1, 2, 3}, {-1, -2, -3}},
       // Nearly opposite directions, where 1 + cos has few digits left.
       {kX, {-1, 1e-4f, 0}},      {kZ, {1e-3f, 0, -1}},    {{1, 2, 3}, {-1, -2, -3.001f}},
-      {kY, {0.02f, -1, 0.01f}},
+      {kY, {0.02f, -1, 0.01f}},  {kX, {-1, 0.003f, 0.002f}}, {{3, -1, 2}, {-3, 1.01f, -2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("from " + Show(c.from) + " to " + Show(c.to));

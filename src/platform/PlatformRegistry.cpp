@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/media/MediaTypes.h"
+#include "platform/nav/NavTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -19,6 +20,7 @@ void RegisterPlatformTypes(Registry& registry) {
   RegisterPhysicsTypes(registry);
   RegisterUiTypes(registry);
   RegisterMediaTypes(registry);
+  RegisterNavTypes(registry);
 }
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "platform/PlatformRegistry.h"
+#include "platform/nav/NavSystem.h"
 #include "platform/store/MemoryPreferenceStore.h"
+#include "platform/ui/TweenSystem.h"
 
 namespace platform {
 
@@ -40,6 +42,8 @@ Engine::Engine(std::unique_ptr<Registry> registry)
     RegisterPlatformTypes(*registry_);
   }
   persistentScene_->persistent_ = true;
+  AddSystem(std::make_unique<NavSystem>());
+  AddSystem(std::make_unique<TweenSystem>());
 }
 
 Engine::~Engine() {
@@ -70,6 +74,7 @@ void Engine::SetSceneProvider(std::unique_ptr<SceneProvider> provider) { provide
 
 void Engine::Step(double frameSeconds) {
   if (frameSeconds < 0.0) frameSeconds = 0.0;
+  Compact();  // components deleted between steps (a tree torn down or released by a tool) drop out
   ++time_.frameCount;
   input_.BeginFrame(static_cast<float>(frameSeconds));
   SyncSchedulerClock();
@@ -205,7 +210,7 @@ void Engine::RunScheduledCalls() {
   // Due calls run in order of their due time; calls scheduled meanwhile wait for a later frame.
   std::vector<std::size_t> due;
   for (std::size_t i = 0; i < scheduled_.size(); ++i)
-    if (scheduled_[i].owner && scheduled_[i].frame < time_.frameCount && scheduled_[i].due <= time_.time)
+    if (scheduled_[i].owner && scheduled_[i].frame < time_.frameCount && IsDue(scheduled_[i].due))
       due.push_back(i);
   std::stable_sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
     return scheduled_[a].due != scheduled_[b].due ? scheduled_[a].due < scheduled_[b].due
@@ -214,7 +219,7 @@ void Engine::RunScheduledCalls() {
   for (std::size_t index : due) {
     for (int n = 0; n < kMaxCatchUpCalls; ++n) {
       ScheduledCall& s = scheduled_[index];
-      if (!s.owner || s.due > time_.time) break;
+      if (!s.owner || !IsDue(s.due)) break;
       auto call = s.call;  // the call may schedule more and grow the list
       if (s.period < 0.0) s.owner.Reset();
       else s.due += s.period;
@@ -264,7 +269,12 @@ void Engine::PerformSceneLoad() {
   Compact();
   int index = provider_->BuildIndexOf(canonical).value_or(-1);
   activeScene_ = std::make_unique<Scene>(canonical, index);
+  // Roots the provider marked persistent wake with the rest, then move to the persistent scene.
+  std::vector<GameObject*> persistentRoots;
+  for (const auto& root : roots)
+    if (root->persistent()) persistentRoots.push_back(root.get());
   activeScene_->AttachRoots(std::move(roots));
+  for (GameObject* root : persistentRoots) DontDestroyOnLoad(*root);
   for (auto& s : systems_) s->SceneLoaded(*activeScene_);
 }
 
@@ -329,7 +339,7 @@ void Engine::ProcessDestroyQueue() {
     std::vector<PendingDestroy> later;
     for (PendingDestroy& d : destroyQueue_) {
       if (!d.anchor->target) continue;
-      if (d.due <= time_.time) due.push_back(d.anchor->target);
+      if (IsDue(d.due)) due.push_back(d.anchor->target);
       else later.push_back(std::move(d));
     }
     destroyQueue_ = std::move(later);

@@ -160,6 +160,8 @@ class Engine {
   void DestroyComponentNow(Component& component);
   void Compact();
   void SyncSchedulerClock();
+  // Whether a due time in game seconds has come (within kDueTolerance).
+  [[nodiscard]] bool IsDue(double dueTime) const noexcept { return dueTime <= time_.time + kDueTolerance; }
 
   static Engine* instance_;
 

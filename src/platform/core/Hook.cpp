@@ -10,6 +10,17 @@
 
 namespace platform {
 
+namespace {
+// The type that registered `method`: `type` or one of its bases. The method reaches into an
+// instance of that type, which need not start where the component does.
+const TypeInfo& DeclaringType(const TypeInfo& type, const MethodInfo& method) {
+  for (const TypeInfo* t = &type; t; t = t->Base())
+    for (const MethodInfo& m : t->methods)
+      if (&m == &method) return *t;
+  return type;
+}
+}  // namespace
+
 void HookBase::InvokePersistent(const Value* argument) const {
   // Copy: a call may reconfigure the hook that is running.
   HookCalls calls = calls_;
@@ -18,8 +29,9 @@ void HookBase::InvokePersistent(const Value* argument) const {
     if (!target || !call.method || !call.type) continue;
     void* instance = nullptr;
     if (call.type->kind == TypeKind::Component) {
+      const TypeInfo& declaring = DeclaringType(*call.type, *call.method);
       for (const auto& c : target->components())
-        if (!c->IsGone() && (instance = call.type->cast(c.get()))) break;
+        if (!c->IsGone() && call.type->cast(c.get()) && (instance = declaring.cast(c.get()))) break;
       if (!instance) continue;
     } else {
       instance = target;

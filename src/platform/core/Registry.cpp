@@ -180,6 +180,15 @@ std::vector<const TypeInfo*> Registry::Types() const {
   return out;
 }
 
+namespace {
+// An instance of `type` seen as `part`: the type itself or one of its registered bases.
+void* AsPart(const TypeInfo& type, const TypeInfo& part, void* instance) {
+  for (const TypeInfo* t = &type; t && t != &part; t = t->Base())
+    if (t->asBase) instance = t->asBase(instance);
+  return instance;
+}
+}  // namespace
+
 namespace detail {
 
 std::string KindMismatch(const char* expected, const Value& got) {
@@ -249,9 +258,15 @@ TypeDescPtr DescribeRecord(const Registry& r, std::type_index cpp) {
   const Registry* reg = &r;
   d->read = [reg, cpp](const void* p) {
     RecordFields out;
-    if (const TypeInfo* t = reg->Find(cpp))
-      for (const FieldInfo& f : t->fields)
-        out.emplace_back(f.name, f.type->read(f.address(const_cast<void*>(p))));
+    const TypeInfo* t = reg->Find(cpp);
+    if (!t) return Value(std::move(out));
+    // Base fields first, each read through the instance seen as the type that declares it.
+    std::vector<const TypeInfo*> chain;
+    for (const TypeInfo* part = t; part; part = part->Base()) chain.push_back(part);
+    for (auto part = chain.rbegin(); part != chain.rend(); ++part) {
+      void* instance = AsPart(*t, **part, const_cast<void*>(p));
+      for (const FieldInfo& f : (*part)->fields) out.emplace_back(f.name, f.type->read(f.address(instance)));
+    }
     return Value(std::move(out));
   };
   d->write = [reg, cpp](void* p, const Value& v) -> std::string {
@@ -260,9 +275,10 @@ TypeDescPtr DescribeRecord(const Registry& r, std::type_index cpp) {
     const auto* fields = v.As<RecordFields>();
     if (!fields) return KindMismatch("a record", v);
     for (const auto& [name, value] : *fields) {
-      const FieldInfo* f = t->FindField(name);
+      const TypeInfo* owner = nullptr;
+      const FieldInfo* f = t->FindField(name, &owner);
       if (!f) return fmt::format("{} has no field \"{}\"", t->qualifiedName, name);
-      if (std::string err = f->type->write(f->address(p), value); !err.empty())
+      if (std::string err = f->type->write(f->address(AsPart(*t, *owner, p)), value); !err.empty())
         return fmt::format("{}: {}", name, err);
     }
     return {};

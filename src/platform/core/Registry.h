@@ -37,11 +37,15 @@ struct MethodInfo {
   std::function<CallResult(void*, std::span<const Value>)> invoke;
 };
 
-// A class-wide member or method (`GameConstants.LEVELNO`).
+// A class-wide member or method (`GameConstants.LEVELNO`). A plain member has an address; a
+// property (`GameConstants.GAME_CASH`, which goes to the preference store) has none. Both read and
+// write through get and set.
 struct StaticFieldInfo {
   std::string name;
   TypeDescPtr type;
   void* address = nullptr;
+  std::function<Value()> get;
+  std::function<std::string(const Value&)> set;
 };
 struct StaticMethodInfo {
   std::string name;
@@ -74,6 +78,7 @@ struct TypeInfo {
 
   std::function<std::unique_ptr<Component>()> create;  // components with a default constructor
   std::function<void*(Component*)> cast;               // a component as this type, or null
+  std::function<void*(void*)> asBase;                  // an instance of this type as its base
   std::function<std::shared_ptr<void>()> makeRecord;   // records: a default instance
 
   std::vector<FieldInfo> fields;

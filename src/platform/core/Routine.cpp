@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace platform {
 
@@ -122,8 +123,8 @@ bool RoutineScheduler::IsDue(const RoutineState& s) const {
   if (s.frame >= clock_.frame) return false;
   switch (s.wait) {
     case RoutineWait::NextFrame: return true;
-    case RoutineWait::Seconds: return clock_.time >= s.until;
-    case RoutineWait::Realtime: return clock_.unscaledTime >= s.until;
+    case RoutineWait::Seconds: return clock_.time + kDueTolerance >= s.until;
+    case RoutineWait::Realtime: return clock_.unscaledTime + kDueTolerance >= s.until;
     case RoutineWait::Until: return s.condition && (*s.condition)();
     default: return false;
   }

@@ -4,6 +4,12 @@
 
 namespace platform {
 
+// Seconds by which a due time (a wait, a scheduled call, a delayed destroy) may lie past the
+// current time and still count as reached. Delays are often given in single precision and times
+// are sums of frame durations, so 0.1f after five frames of 0.02 s would otherwise land a frame
+// late; 10 microseconds is far below any frame yet above the rounding of delays up to minutes.
+inline constexpr double kDueTolerance = 1e-5;
+
 // Frame timing as the game reads it. The engine fills it during Engine::Step; nothing reads the
 // system clock. Inside physics steps deltaTime reads the physics step.
 struct TimeState {

@@ -204,26 +204,29 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject* target = newParent ? &newParent->gameObject() : nullptr;
   if (target == oldParent) return;
   if (newParent && newParent->IsChildOf(*this)) return;  // a cycle would orphan the subtree
-  glm::vec3 worldPosition = position();
-  glm::quat worldRotation = rotation();
-  glm::vec3 worldScale = lossyScale();
-
   Scene* scene = owner_.scene();
-  std::unique_ptr<GameObject> self = oldParent ? oldParent->ReleaseChild(owner_)
-                                               : (scene ? scene->ReleaseRoot(owner_) : nullptr);
+  if (!scene && !(oldParent && target)) return;  // a detached tree has no root list to move into
+
+  // The placement under the new parent is set before the move, so that the OnEnable or OnDisable
+  // calls the move makes already see it.
+  glm::vec3 newPosition = localPosition_;
+  glm::quat newRotation = localRotation_;
+  glm::vec3 newScale = localScale_;
+  if (worldPositionStays) {
+    newPosition = newParent ? newParent->InverseTransformPoint(position()) : position();
+    newRotation = glm::normalize(newParent ? glm::inverse(newParent->rotation()) * rotation() : rotation());
+    glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
+    newScale = lossyScale() / glm::max(parentScale, glm::vec3(1e-6f));
+  }
+  std::unique_ptr<GameObject> self = oldParent ? oldParent->ReleaseChild(owner_) : scene->ReleaseRoot(owner_);
   if (!self) return;
+  localPosition_ = newPosition;
+  localRotation_ = newRotation;
+  localScale_ = newScale;
   if (target) {
     target->AdoptChild(std::move(self));
-  } else if (scene) {
-    scene->AttachRoot(std::move(self));
   } else {
-    return;  // detached trees have no root list to move into
-  }
-  if (worldPositionStays) {
-    SetPosition(worldPosition);
-    SetRotation(worldRotation);
-    glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
-    localScale_ = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
+    scene->AttachRoot(std::move(self));
   }
 }
 

@@ -29,7 +29,7 @@ struct ArgumentPack {
                                  F&& f, std::index_sequence<I...>) {
     std::tuple<std::remove_cvref_t<A>...> values;
     std::string error;
-    auto convert = [&](std::size_t i, void* out) {
+    [[maybe_unused]] auto convert = [&](std::size_t i, void* out) {
       if (!error.empty()) return;
       if (std::string e = params[i]->write(out, args[i]); !e.empty())
         error = fmt::format("argument {}: {}", i + 1, e);
@@ -58,6 +58,7 @@ class TypeBuilder {
   TypeBuilder& Base() {
     static_assert(std::is_base_of_v<B, T>);
     info_.baseCpp = typeid(B);
+    info_.asBase = [](void* instance) -> void* { return static_cast<B*>(static_cast<T*>(instance)); };
     return *this;
   }
   // Execution order: lower runs first in every step; default 0.
@@ -92,7 +93,29 @@ class TypeBuilder {
 
   template <class M>
   TypeBuilder& Static(std::string name, M* address) {
-    info_.statics.push_back(StaticFieldInfo{std::move(name), DescribeType<M>(registry_), address});
+    TypeDescPtr type = DescribeType<M>(registry_);
+    info_.statics.push_back(StaticFieldInfo{
+        std::move(name), type, address, [type, address] { return type->read(address); },
+        [type, address](const Value& v) { return type->write(address, v); }});
+    return *this;
+  }
+
+  // A class-wide property: read and written through functions (no address to reach into).
+  template <class M>
+  TypeBuilder& StaticProperty(std::string name, M (*getter)(), void (*setter)(M)) {
+    TypeDescPtr type = DescribeType<M>(registry_);
+    info_.statics.push_back(StaticFieldInfo{
+        std::move(name), type, nullptr,
+        [type, getter] {
+          M value = getter();
+          return type->read(&value);
+        },
+        [type, setter](const Value& v) {
+          M value{};
+          std::string err = type->write(&value, v);
+          if (err.empty()) setter(std::move(value));
+          return err;
+        }});
     return *this;
   }
 

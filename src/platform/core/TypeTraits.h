@@ -48,8 +48,9 @@ std::string WriteInteger(Int& out, const Value& v) {
   double n = 0;
   if (v.kind() == ValueKind::Bool || !v.ToNumber(n) || n != std::floor(n))
     return KindMismatch("a whole number", v);
+  // max() + 1 is a power of two, exact as a double; max() itself rounds up to it for 64 bits.
   if (n < static_cast<double>(std::numeric_limits<Int>::lowest()) ||
-      n > static_cast<double>(std::numeric_limits<Int>::max()))
+      n >= static_cast<double>(std::numeric_limits<Int>::max()) + 1.0)
     return fmt::format("{} is out of range", FormatNumber(n));
   out = static_cast<Int>(n);
   return {};

@@ -1,6 +1,7 @@
 #include "platform/physics/CapsuleCollider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Registry.h"
 
@@ -18,7 +19,7 @@ Bounds CapsuleCollider::bounds() const {
   // The box around the two end balls, whose centres lie on the axis.
   const glm::vec3 axisUnit = axisScale > 0.0f ? axisVector / axisScale : glm::vec3(0.0f);
   const glm::vec3 extents = glm::abs(axisUnit) * (worldHalfHeight - worldRadius) + worldRadius;
-  return Bounds{glm::vec3(toWorld * glm::vec4(center, 1.0f)), extents};
+  return Bounds{glm::vec3(toWorld * glm::vec4(center, 1.0f)), extents * 2.0f};
 }
 
 void CapsuleCollider::Register(Registry& registry) {

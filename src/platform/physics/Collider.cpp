@@ -13,7 +13,7 @@ Bounds Collider::BoxBounds(glm::vec3 size) const {
   // Each local axis contributes its world image, scaled by the half-size along it.
   glm::vec3 extents{0.0f};
   for (int axis = 0; axis < 3; ++axis) extents += glm::abs(glm::vec3(toWorld[axis])) * half[axis];
-  return Bounds{glm::vec3(toWorld * glm::vec4(center, 1.0f)), extents};
+  return Bounds{glm::vec3(toWorld * glm::vec4(center, 1.0f)), extents * 2.0f};
 }
 
 void Collider::Register(Registry& registry) {

@@ -1,6 +1,7 @@
 #include "platform/physics/SphereCollider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Registry.h"
 
@@ -10,7 +11,7 @@ Bounds SphereCollider::bounds() const {
   const glm::mat4 toWorld = transform().localToWorldMatrix();
   const float scale = std::max({glm::length(glm::vec3(toWorld[0])), glm::length(glm::vec3(toWorld[1])),
                                 glm::length(glm::vec3(toWorld[2]))});
-  return Bounds{glm::vec3(toWorld * glm::vec4(center, 1.0f)), glm::vec3(std::abs(radius) * scale)};
+  return Bounds{glm::vec3(toWorld * glm::vec4(center, 1.0f)), glm::vec3(2.0f * std::abs(radius) * scale)};
 }
 
 void SphereCollider::Register(Registry& registry) {

@@ -1,0 +1,118 @@
+#include "platform/core/SceneChecker.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <system_error>
+#include <unordered_set>
+
+#include "platform/core/Engine.h"
+#include "platform/core/FileSceneProvider.h"
+#include "platform/core/ObjectTemplate.h"
+#include "platform/core/SceneDocument.h"
+#include "platform/core/SceneLoader.h"
+
+namespace platform {
+
+namespace {
+
+// One check run: one template library, so each template file is read once.
+class Checker {
+ public:
+  Checker(Engine& engine, const std::filesystem::path& dataDir)
+      : engine_(engine), prefabs_(std::make_shared<PrefabLibrary>(dataDir / "prefabs")) {}
+
+  void CheckFile(const std::filesystem::path& file) {
+    const SceneDocument::Kind kind = SceneDocument::KindOf(file);
+    auto document = SceneDocument::Load(file, kind, faults_);
+    if (!document) return;
+    SceneLoader loader(engine_.registry(), prefabs_);
+    if (kind == SceneDocument::Kind::Prefab) {
+      ObjectTemplate tpl(document->name(), document, document->json(), prefabs_);
+      (void)loader.BuildTemplate(tpl, faults_);
+      return;
+    }
+    std::vector<std::unique_ptr<GameObject>> roots;
+    loader.BuildScene(document, roots, faults_);
+    // A scene's own templates are checked even when nothing in it uses them.
+    auto prefabs = document->json().find("prefabs");
+    if (prefabs == document->json().end() || !prefabs->is_object()) return;
+    for (const auto& [name, description] : prefabs->items()) {
+      ObjectTemplate tpl(name, document, description, prefabs_);
+      (void)loader.BuildTemplate(tpl, faults_);
+    }
+  }
+
+  void Add(std::vector<std::string> faults) {
+    faults_.insert(faults_.end(), std::make_move_iterator(faults.begin()), std::make_move_iterator(faults.end()));
+  }
+
+  // The faults in the order found, each once (a template used by many scenes repeats its own).
+  std::vector<std::string> Result() {
+    std::unordered_set<std::string> seen;
+    std::vector<std::string> unique;
+    for (std::string& fault : faults_)
+      if (seen.insert(fault).second) unique.push_back(std::move(fault));
+    return unique;
+  }
+
+ private:
+  Engine& engine_;
+  std::shared_ptr<PrefabLibrary> prefabs_;
+  std::vector<std::string> faults_;
+};
+
+std::vector<std::filesystem::path> FilesEndingWith(const std::filesystem::path& folder, std::string_view suffix) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.is_regular_file(error) && entry.path().filename().string().ends_with(suffix))
+      files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::vector<std::string> CheckBuildOrder(const std::filesystem::path& dataDir) {
+  std::vector<std::string> faults;
+  std::vector<std::string> scenes;
+  if (!FileSceneProvider::ReadBuildOrder(dataDir / "build.json", scenes, faults)) return faults;
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(dataDir / "scenes" / (scenes[i] + ".scene.json"), error))
+      faults.push_back(fmt::format("build.json: scenes[{}]: no scene \"{}\" in scenes/", i, scenes[i]));
+  }
+  return faults;
+}
+
+std::vector<std::string> CheckAssetCatalog(const std::filesystem::path& dataDir) {
+  std::vector<std::string> faults;
+  std::error_code error;
+  if (std::filesystem::exists(dataDir / "assets.json", error))
+    AssetLibrary().LoadCatalog((dataDir / "assets.json").string(), faults);
+  return faults;
+}
+
+std::vector<std::string> NoEngine() { return {"prowler check: no engine is running to check with"}; }
+
+}  // namespace
+
+std::vector<std::string> CheckData(const std::filesystem::path& dataDir) {
+  Engine* engine = Engine::TryInstance();
+  if (!engine) return NoEngine();
+  Checker checker(*engine, dataDir);
+  checker.Add(CheckBuildOrder(dataDir));
+  checker.Add(CheckAssetCatalog(dataDir));
+  for (const auto& file : FilesEndingWith(dataDir / "scenes", ".scene.json")) checker.CheckFile(file);
+  for (const auto& file : FilesEndingWith(dataDir / "prefabs", ".prefab.json")) checker.CheckFile(file);
+  return checker.Result();
+}
+
+std::vector<std::string> CheckFiles(const std::vector<std::filesystem::path>& files,
+                                    const std::filesystem::path& dataDir) {
+  Engine* engine = Engine::TryInstance();
+  if (!engine) return NoEngine();
+  Checker checker(*engine, dataDir);
+  for (const auto& file : files) checker.CheckFile(file);
+  return checker.Result();
+}
+
+}  // namespace platform

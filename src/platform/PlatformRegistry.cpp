@@ -1,5 +1,6 @@
 #include "platform/PlatformRegistry.h"
 
+#include "platform/core/DebugProbe.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/media/MediaTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameObject(Registry& r) {
 
 void RegisterPlatformTypes(Registry& registry) {
   RegisterGameObject(registry);
+  DebugProbe::Register(registry);
   RegisterPhysicsTypes(registry);
   RegisterUiTypes(registry);
   RegisterMediaTypes(registry);

@@ -1,0 +1,40 @@
+#include "mission/PointReached.h"
+
+#include <algorithm>
+
+#include "platform/core/Registry.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "vehicles/VehicleManager.h"
+
+namespace Prowler {
+
+namespace {
+
+// The player car (one of the vehicle manager's cars) that the object is part of, if any.
+platform::GameObject* PoliceCarOf(platform::GameObject& part) {
+  const VehicleManager* vm = VehicleManager::Instance.Get();
+  if (!vm) return nullptr;
+  for (platform::GameObject* o = &part; o; o = o->parent())
+    if (std::any_of(vm->Carz.begin(), vm->Carz.end(), [o](const auto& car) { return car == o; })) return o;
+  return nullptr;
+}
+
+}  // namespace
+
+void PointReached::Register(platform::Registry& r) {
+  r.Component<PointReached>("Prowler::PointReached")
+      .Field("OnComplete", &PointReached::OnComplete)
+      .Field("complete", &PointReached::complete);
+}
+
+void PointReached::OnTriggerEnter(platform::Collider& other) {
+  if (complete) return;
+  complete = true;
+  OnComplete.Invoke();
+  if (platform::GameObject* car = PoliceCarOf(other.gameObject()))
+    if (auto* body = car->GetComponent<platform::RigidBody>()) body->isKinematic = true;
+  gameObject().SetActive(false);
+}
+
+}  // namespace Prowler

@@ -55,17 +55,14 @@ std::string SceneRequest(const CommandContext& c) {
 void Load(CommandContext& c) {
   platform::Engine& engine = c.engine();
   const platform::Scene* running = &engine.activeScene();
-  std::size_t logLines = engine.log().Lines().size();
   engine.LoadScene(SceneRequest(c));
   c.session.Step(1);
   if (&engine.activeScene() != running) return;
   // The engine left the running scene in place and logged why.
-  const auto& log = engine.log().Lines();
-  std::size_t faults = log.size() > logLines ? log.size() - logLines : 0;
-  if (faults == 0) throw CommandError(fmt::format("scene \"{}\" did not load", c.args[0]));
-  std::string first = log[logLines].starts_with("error: ") ? log[logLines].substr(7) : log[logLines];
-  throw CommandError(fmt::format("scene \"{}\" did not load: {}{}", c.args[0], first,
-                                 faults > 1 ? fmt::format(" (and {} more line(s) in the log)", faults - 1) : ""));
+  const auto& faults = engine.lastLoadFaults();
+  if (faults.empty()) throw CommandError(fmt::format("scene \"{}\" did not load", c.args[0]));
+  throw CommandError(fmt::format("scene \"{}\" did not load: {}{}", c.args[0], faults.front(),
+                                 faults.size() > 1 ? fmt::format(" (and {} more line(s) in the log)", faults.size() - 1) : ""));
 }
 
 void Step(CommandContext& c) {

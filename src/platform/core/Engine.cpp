@@ -248,16 +248,19 @@ void Engine::PerformSceneLoad() {
   if (!pendingLoad_) return;
   std::string name = std::move(*pendingLoad_);
   pendingLoad_.reset();
+  lastLoadFaults_.clear();
   if (!provider_) {
-    Debug::LogError(fmt::format("scene \"{}\" not loaded: no scene source", name));
+    lastLoadFaults_.push_back(fmt::format("scene \"{}\" not loaded: no scene source", name));
+    Debug::LogError(lastLoadFaults_.back());
     return;
   }
   std::string canonical = name;
   std::vector<std::unique_ptr<GameObject>> roots;
   std::vector<std::string> faults;
   if (!provider_->Build(name, canonical, roots, faults)) {
+    if (faults.empty()) faults.push_back(fmt::format("scene \"{}\" did not load", name));
     for (const std::string& f : faults) Debug::LogError(f);
-    if (faults.empty()) Debug::LogError(fmt::format("scene \"{}\" did not load", name));
+    lastLoadFaults_ = std::move(faults);
     return;
   }
   for (auto& s : systems_) s->SceneUnloading(*activeScene_);

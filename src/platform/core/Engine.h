@@ -79,6 +79,8 @@ class Engine {
   void LoadScene(std::string_view name);
   void LoadScene(int buildIndex);
   [[nodiscard]] Scene& activeScene() noexcept { return *activeScene_; }
+  // The faults of the last scene load that failed (empty after one that succeeded).
+  [[nodiscard]] const std::vector<std::string>& lastLoadFaults() const noexcept { return lastLoadFaults_; }
   [[nodiscard]] Scene& persistentScene() noexcept { return *persistentScene_; }
 
   // Objects.
@@ -181,6 +183,7 @@ class Engine {
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
   std::optional<std::string> pendingLoad_;
+  std::vector<std::string> lastLoadFaults_;
 
   StepList fixedList_, updateList_, lateList_;
   StepList fixedPending_, updatePending_, latePending_;

@@ -1,21 +1,130 @@
 #include "vehicles/VehicleManager.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
+#include "state/GameConstants.h"
+#include "vehicles/Car.h"
+#include "vehicles/RegisteredPeer.h"
 
 namespace Prowler {
+
+namespace {
+
+constexpr std::string_view kChaseCamera = "Prowler::VellVehicleCamera";
+
+void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
 
 platform::Ref<VehicleManager> VehicleManager::Instance;
 
 void VehicleManager::Register(platform::Registry& r) {
   r.Component<VehicleManager>("Prowler::VehicleManager")
       .Priority(-100)
+      .Field("vehiclCam", &VehicleManager::vehiclCam)
       .Field("Carz", &VehicleManager::Carz)
+      .Field("Steering", &VehicleManager::Steering)
+      .Field("LRButtons", &VehicleManager::LRButtons)
+      .Field("Tilt", &VehicleManager::Tilt)
       .Field("SelectedCar", &VehicleManager::SelectedCar)
+      .Field("defaultControlls", &VehicleManager::defaultControlls)
+      .Field("LightsOn", &VehicleManager::LightsOn)
+      .Method("InitializeVehicle", &VehicleManager::InitializeVehicle)
+      .Method("ChangeControlls", &VehicleManager::ChangeControlls)
+      .Method("StartCarRide", &VehicleManager::StartCarRide)
+      .Method("EndCarRide", &VehicleManager::EndCarRide)
+      .Method("DeActivateAll", &VehicleManager::DeActivateAll)
+      .Method("ToggleCarLights", &VehicleManager::ToggleCarLights)
       .Static("Instance", &VehicleManager::Instance);
 }
 
 void VehicleManager::ResetStatics() { Instance.Reset(); }
 
 void VehicleManager::Awake() { Instance = this; }
+
+void VehicleManager::Start() {
+  if (vehiclCam)
+    if (RegisteredPeer camera = RegisteredPeer::On(*vehiclCam, kChaseCamera)) CameraScript = camera.component;
+  defaultControlls = platform::Engine::Instance().prefs().GetString(GameConstants::SelectedControlPref, defaultControlls);
+  InitializeVehicle();
+}
+
+int VehicleManager::CarForLevel(int levelNumber) noexcept {
+  if (levelNumber <= 1) return 0;
+  if (levelNumber <= 3) return 1;
+  if (levelNumber <= 5) return 2;
+  if (levelNumber <= 7) return 3;
+  if (levelNumber <= 9) return 4;
+  return -1;
+}
+
+void VehicleManager::InitializeVehicle() {
+  const int chosen =
+      GameConstants::mode == GameMode::CareerMode ? GameConstants::SELECTED_CAR : CarForLevel(GameConstants::LEVELNO);
+  if (chosen >= 0 && chosen < static_cast<int>(Carz.size())) SelectedCar = chosen;
+  DeActivateAll();
+  SetShown(vehiclCam, false);
+  if (SelectedCar >= 0 && SelectedCar < static_cast<int>(Carz.size()))
+    if (platform::GameObject* car = Carz[static_cast<std::size_t>(SelectedCar)].Get()) {
+      car->SetActive(true);
+      AimCamera(*car);
+    }
+  ChangeControlls(defaultControlls);
+}
+
+void VehicleManager::AimCamera(platform::GameObject& car) {
+  if (!CameraScript) return;
+  const RegisteredPeer camera{CameraScript.Get(), platform::Engine::Instance().registry().TypeOf(*CameraScript)};
+  const platform::Value target = platform::Ref<platform::GameObject>(car);
+  camera.Write("target", target);
+  camera.Write("targetFixedPosition", target);
+}
+
+void VehicleManager::ChangeControlls(const std::string& controlType) {
+  defaultControlls = controlType;
+  SetShown(LRButtons, controlType == "b");
+  SetShown(Steering, controlType == "s");
+  SetShown(Tilt, controlType != "b" && controlType != "s");
+  platform::Engine::Instance().prefs().SetString(GameConstants::SelectedControlPref, controlType);
+}
+
+void VehicleManager::StartCarRide() {
+  SetShown(vehiclCam, true);
+  if (Car* car = CarAt(SelectedCar)) car->StartCarRide();
+}
+
+void VehicleManager::EndCarRide() {
+  SetShown(vehiclCam, false);
+  if (Car* car = CarAt(SelectedCar)) car->EndCarRide();
+}
+
+void VehicleManager::DeActivateAll() {
+  LightsOn = false;
+  SetShown(vehiclCam, false);
+  for (const auto& object : Carz) {
+    if (!object) continue;
+    object->SetActive(false);
+    if (Car* car = object->GetComponent<Car>()) car->State = CarState::Idle;
+  }
+}
+
+void VehicleManager::ToggleCarLights() {
+  Car* car = CarAt(SelectedCar);
+  if (LightsOn) {
+    if (car) car->HideLights();
+    LightsOn = false;
+  } else {
+    if (car) car->ShowLights();
+    LightsOn = true;
+  }
+}
+
+Car* VehicleManager::CarAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(Carz.size())) return nullptr;
+  platform::GameObject* object = Carz[static_cast<std::size_t>(index)].Get();
+  return object ? object->GetComponent<Car>() : nullptr;
+}
 
 }  // namespace Prowler

@@ -5,6 +5,7 @@
 #include "platform/core/Registry.h"
 #include "platform/media/MediaTypes.h"
 #include "platform/nav/NavTypes.h"
+#include "platform/packages/PackageTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -23,6 +24,7 @@ void RegisterPlatformTypes(Registry& registry) {
   RegisterUiTypes(registry);
   RegisterMediaTypes(registry);
   RegisterNavTypes(registry);
+  RegisterPackageTypes(registry);
 }
 
 }  // namespace platform

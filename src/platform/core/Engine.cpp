@@ -7,6 +7,7 @@
 
 #include "platform/PlatformRegistry.h"
 #include "platform/nav/NavSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/store/MemoryPreferenceStore.h"
 #include "platform/ui/TweenSystem.h"
 
@@ -42,6 +43,7 @@ Engine::Engine(std::unique_ptr<Registry> registry)
     RegisterPlatformTypes(*registry_);
   }
   persistentScene_->persistent_ = true;
+  AddSystem(std::make_unique<PhysicsWorld>());
   AddSystem(std::make_unique<NavSystem>());
   AddSystem(std::make_unique<TweenSystem>());
 }

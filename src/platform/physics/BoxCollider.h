@@ -12,6 +12,7 @@ class BoxCollider : public Collider {
   glm::vec3 size{1.0f};  // full edge lengths, local units
 
   [[nodiscard]] Bounds bounds() const override { return BoxBounds(size); }
+  [[nodiscard]] VolumeShape shape() const override;
 
   static void Register(Registry& registry);
 };

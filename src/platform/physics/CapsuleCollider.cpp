@@ -22,6 +22,17 @@ Bounds CapsuleCollider::bounds() const {
   return Bounds{glm::vec3(toWorld * glm::vec4(center, 1.0f)), extents * 2.0f};
 }
 
+VolumeShape CapsuleCollider::shape() const {
+  const glm::vec3 lossy = transform().lossyScale();
+  const glm::vec3 scale = glm::abs(lossy);
+  const int axis = std::clamp(direction, 0, 2);
+  VolumeShape solid = ScaledShape(VolumeShape::Kind::Capsule, lossy);
+  solid.axis = axis;
+  solid.radius = std::abs(radius) * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+  solid.height = std::max(std::abs(height) * scale[axis], 2.0f * solid.radius);
+  return solid;
+}
+
 void CapsuleCollider::Register(Registry& registry) {
   registry.Component<CapsuleCollider>("CapsuleCollider")
       .Base<Collider>()

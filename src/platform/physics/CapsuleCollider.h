@@ -14,6 +14,7 @@ class CapsuleCollider : public Collider {
   int direction = 1;    // the axis it lies along: 0 = X, 1 = Y, 2 = Z
 
   [[nodiscard]] Bounds bounds() const override;
+  [[nodiscard]] VolumeShape shape() const override;
 
   static void Register(Registry& registry);
 };

@@ -1,9 +1,26 @@
 #include "platform/physics/Collider.h"
 
 #include "platform/core/Registry.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
 namespace platform {
+
+Collider::~Collider() {
+  if (PhysicsWorld* world = PhysicsWorld::Running()) world->ForgetVolume(*this);
+}
+
+void Collider::OnEnable() {
+  if (PhysicsWorld* world = PhysicsWorld::Running()) world->AddVolume(*this);
+}
+
+void Collider::OnDisable() {
+  if (PhysicsWorld* world = PhysicsWorld::Running()) world->RemoveVolume(*this);
+}
+
+void Collider::OnDestroy() {
+  if (PhysicsWorld* world = PhysicsWorld::Running()) world->DeliverPartingOf(*this);
+}
 
 RigidBody* Collider::attachedRigidbody() const { return GetComponentInParent<RigidBody>(); }
 
@@ -16,10 +33,18 @@ Bounds Collider::BoxBounds(glm::vec3 size) const {
   return Bounds{glm::vec3(toWorld * glm::vec4(center, 1.0f)), extents * 2.0f};
 }
 
+VolumeShape Collider::ScaledShape(VolumeShape::Kind kind, glm::vec3 scale) const {
+  VolumeShape shape;
+  shape.kind = kind;
+  shape.center = center * scale;
+  return shape;
+}
+
 void Collider::Register(Registry& registry) {
   registry.Component<Collider>("Collider")
       .Field("isTrigger", &Collider::isTrigger)
-      .Field("center", &Collider::center);
+      .Field("center", &Collider::center)
+      .Field("touching", &Collider::touching_);
 }
 
 }  // namespace platform

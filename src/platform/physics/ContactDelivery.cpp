@@ -24,14 +24,17 @@ std::vector<Ref<Component>> ReceiversOf(const Collider& volume) {
   return receivers;
 }
 
-[[nodiscard]] bool Exists(const Ref<Collider>& volume) { return volume && !volume->IsGone(); }
+// A volume being destroyed still has its exits told; nothing else.
+[[nodiscard]] bool Exists(const Ref<Collider>& volume, bool ending) {
+  return volume && (ending || !volume->IsGone());
+}
 
 // The receiver, when it should be called now: the pair still exists and the receiver is live on
 // a shown object (its enabled flag does not matter).
 [[nodiscard]] Component* Receiving(const Ref<Component>& receiver, const Ref<Collider>& a,
-                                   const Ref<Collider>& b) {
+                                   const Ref<Collider>& b, bool ending) {
   Component* component = receiver.Get();
-  if (!Exists(a) || !Exists(b) || !component || component->IsGone()) return nullptr;
+  if (!Exists(a, ending) || !Exists(b, ending) || !component || component->IsGone()) return nullptr;
   return component->gameObject().activeInHierarchy() ? component : nullptr;
 }
 
@@ -78,10 +81,11 @@ void DeliverTrigger(TriggerPhase phase, Collider& other, Collider& zone) {
   const std::vector<Ref<Component>> zoneSide = ReceiversOf(zone);
   const std::vector<Ref<Component>> otherSide = ReceiversOf(other);
   const TriggerNotice notice = NoticeFor(phase);
+  const bool ending = phase == TriggerPhase::Exit;
   for (const Ref<Component>& receiver : zoneSide)
-    if (Component* c = Receiving(receiver, otherRef, zoneRef)) (c->*notice)(other);
+    if (Component* c = Receiving(receiver, otherRef, zoneRef, ending)) (c->*notice)(other);
   for (const Ref<Component>& receiver : otherSide)
-    if (Component* c = Receiving(receiver, otherRef, zoneRef)) (c->*notice)(zone);
+    if (Component* c = Receiving(receiver, otherRef, zoneRef, ending)) (c->*notice)(zone);
 }
 
 void DeliverCollision(CollisionPhase phase, Collider& a, Collider& b, const CollisionReport& report) {
@@ -92,10 +96,11 @@ void DeliverCollision(CollisionPhase phase, Collider& a, Collider& b, const Coll
   const std::vector<Ref<Component>> aSide = ReceiversOf(a);
   const std::vector<Ref<Component>> bSide = ReceiversOf(b);
   const CollisionNotice notice = NoticeFor(phase);
+  const bool ending = phase == CollisionPhase::Exit;
   for (const Ref<Component>& receiver : aSide)
-    if (Component* c = Receiving(receiver, aRef, bRef)) (c->*notice)(seenByA);
+    if (Component* c = Receiving(receiver, aRef, bRef, ending)) (c->*notice)(seenByA);
   for (const Ref<Component>& receiver : bSide)
-    if (Component* c = Receiving(receiver, aRef, bRef)) (c->*notice)(seenByB);
+    if (Component* c = Receiving(receiver, aRef, bRef, ending)) (c->*notice)(seenByB);
 }
 
 void DeliverCollision(CollisionPhase phase, Collider& a, Collider& b, glm::vec3 relativeVelocity,

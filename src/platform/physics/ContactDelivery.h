@@ -32,8 +32,9 @@ struct CollisionReport {
 // body's object as well. Every component of a shown object receives them, enabled or not;
 // components that are destroyed or whose object is hidden do not. Receivers are listed before
 // the first call, so components added during delivery wait for the next notice; delivery stops
-// once either volume is destroyed. Neither volume is checked for taking part in physics: the
-// caller decides which contacts exist.
+// once either volume is destroyed, except that the exit of a volume being destroyed is still
+// told. Neither volume is checked for taking part in physics: the caller decides which contacts
+// exist.
 
 // `other` entered, stays in or left the trigger volume `zone`. The zone's receivers get
 // OnTriggerEnter/Stay/Exit(other), then the other volume's receivers get it with `zone`.

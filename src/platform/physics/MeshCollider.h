@@ -14,6 +14,9 @@ class MeshCollider : public Collider {
   glm::vec3 meshSize{1.0f};  // full edge lengths of the mesh's box, local units
 
   [[nodiscard]] Bounds bounds() const override { return BoxBounds(meshSize); }
+  // A convex mesh is the hull of its box; any other is the box's hollow surface, which only a
+  // static volume can be (on a body or as a trigger it counts as convex).
+  [[nodiscard]] VolumeShape shape() const override;
 
   static void Register(Registry& registry);
 };

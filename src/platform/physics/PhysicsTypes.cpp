@@ -3,10 +3,12 @@
 #include "platform/core/Registry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterMotor.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/WheelCollider.h"
 
 namespace platform {
 
@@ -17,6 +19,8 @@ void RegisterPhysicsTypes(Registry& registry) {
   SphereCollider::Register(registry);
   CapsuleCollider::Register(registry);
   MeshCollider::Register(registry);
+  CharacterMotor::Register(registry);
+  WheelCollider::Register(registry);
 }
 
 }  // namespace platform

@@ -14,6 +14,14 @@ Bounds SphereCollider::bounds() const {
   return Bounds{glm::vec3(toWorld * glm::vec4(center, 1.0f)), glm::vec3(2.0f * std::abs(radius) * scale)};
 }
 
+VolumeShape SphereCollider::shape() const {
+  const glm::vec3 lossy = transform().lossyScale();
+  const glm::vec3 scale = glm::abs(lossy);
+  VolumeShape solid = ScaledShape(VolumeShape::Kind::Sphere, lossy);
+  solid.radius = std::abs(radius) * std::max({scale.x, scale.y, scale.z});
+  return solid;
+}
+
 void SphereCollider::Register(Registry& registry) {
   registry.Component<SphereCollider>("SphereCollider")
       .Base<Collider>()

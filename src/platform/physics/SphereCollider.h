@@ -10,6 +10,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;  // local units
 
   [[nodiscard]] Bounds bounds() const override;
+  [[nodiscard]] VolumeShape shape() const override;
 
   static void Register(Registry& registry);
 };

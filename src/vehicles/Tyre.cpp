@@ -1,7 +1,7 @@
 #include "vehicles/Tyre.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
+#include "vehicles/StoredStatus.h"
 
 namespace Prowler {
 
@@ -15,20 +15,9 @@ std::string Tyre::StatusKey() const {
   return holder ? "tyreStatus" + holder->name() : std::string();
 }
 
-void Tyre::LoadTyreStatus() {
-  const std::string key = StatusKey();
-  if (key.empty()) return;
-  platform::PreferenceStore& prefs = platform::Engine::Instance().prefs();
-  if (prefs.HasKey(key))
-    Status = static_cast<PropStatus>(prefs.GetInt(key, static_cast<int>(Status)));
-  else
-    SaveTyreStatus();
-}
+void Tyre::LoadTyreStatus() { LoadStoredStatus(StatusKey(), Status); }
 
-void Tyre::SaveTyreStatus() const {
-  const std::string key = StatusKey();
-  if (!key.empty()) platform::Engine::Instance().prefs().SetInt(key, static_cast<int>(Status));
-}
+void Tyre::SaveTyreStatus() const { SaveStoredStatus(StatusKey(), Status); }
 
 void Tyre::Register(platform::Registry& r) {
   r.Record<Tyre>("Prowler::Tyre")

@@ -1,6 +1,8 @@
 // Physics cost: 1,000 boxes falling and piling up on a floor for 50 physics steps, and 10,000 ray
 // casts into the settled pile, each through the engine's physics world and through Bullet's own
-// API on the same scene with the same settings, so the engine's overhead reads as a ratio.
+// API on the same scene with the same settings (the two worlds end the 50 steps with the same
+// placements to the bit), so the engine's overhead reads as a ratio. The engine's rays meet boxes
+// in closed form, where Bullet's default ray test iterates.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -59,6 +60,10 @@ struct EngineScene {
       box.AddComponent<platform::BoxCollider>();
       box.AddComponent<platform::RigidBody>();
     }
+    // As when a scene has loaded: a fresh Bullet world holding everything in the order it was
+    // made, which steps exactly as the Bullet scene below does.
+    world.SyncTransforms();
+    world.SceneLoaded(engine.activeScene());
   }
 };
 
@@ -158,8 +163,6 @@ void BM_Physics_Rays_Bullet(benchmark::State& state) {
       RayOf(k, from, to);
       const btVector3 a(from.x, from.y, from.z), b(to.x, to.y, to.z);
       btCollisionWorld::ClosestRayResultCallback callback(a, b);
-      // The engine's rays use Bullet's exact convex test.
-      callback.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
       scene.world.rayTest(a, b, callback);
       hits += callback.hasHit();
     }

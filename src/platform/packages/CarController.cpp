@@ -27,6 +27,7 @@ void CarController::Register(Registry& registry) {
       .Field("acceleration", &CarController::acceleration)
       .Field("brakeForce", &CarController::brakeForce)
       .Field("reverseSpeed", &CarController::reverseSpeed)
+      .Field("coastBrake", &CarController::coastBrake)
       .Field("maxSteerAngle", &CarController::maxSteerAngle)
       .Field("tiltForFullLock", &CarController::tiltForFullLock)
       .Field("controls", &CarController::controls)
@@ -72,7 +73,8 @@ float CarController::ReadSteer() const {
 
 void CarController::DriveWheels(bool parked) {
   float drive = 0.0f;
-  float braking = parked ? 1.0f : brake;
+  const bool coasting = throttle == 0.0f && brake == 0.0f;
+  float braking = parked ? 1.0f : (coasting ? coastBrake : brake);
   const bool backingUp = !parked && brake > 0.0f && throttle == 0.0f && speed < kStandstill;
   if (backingUp) {
     braking = 0.0f;

@@ -22,8 +22,9 @@ enum class VehicleControls {
 // (the vertical axis backward, or the brake button) and the steer of the chosen scheme; the rear
 // wheels drive with up to `acceleration` N·m between them until the car goes topSpeed, every
 // wheel brakes with up to brakeForce N·m, and the front wheels steer up to maxSteerAngle. Braking
-// at a standstill backs the car up, at most reverseSpeed. A kinematic body is a parked car: no
-// drive, no steer, brakes on.
+// at a standstill backs the car up, at most reverseSpeed. With neither pedal pressed the engine
+// holds the car back with coastBrake of the full brake, so a coasting car comes to rest. A
+// kinematic body is a parked car: no drive, no steer, brakes on.
 class CarController final : public Component {
  public:
   static void Register(Registry& registry);
@@ -36,6 +37,7 @@ class CarController final : public Component {
   float acceleration = 3000.0f;  // N·m of drive shared by the rear wheels at full throttle
   float brakeForce = 8000.0f;    // N·m on each wheel at full brake
   float reverseSpeed = 20.0f;    // km/h
+  float coastBrake = 0.02f;      // share of brakeForce applied while coasting (engine braking)
   float maxSteerAngle = 30.0f;   // degrees
   float tiltForFullLock = 0.5f;  // g of sideways tilt for full lock (Tilt scheme)
   VehicleControls controls = VehicleControls::SteeringWheel;

@@ -6,7 +6,7 @@
 namespace platform {
 
 VolumeShape BoxCollider::shape() const {
-  const glm::vec3 scale = transform().lossyScale();
+  const glm::vec3 scale = ObjectScale();
   VolumeShape solid = ScaledShape(VolumeShape::Kind::Box, scale);
   solid.halfExtents = glm::abs(size * scale) * 0.5f;
   return solid;

@@ -23,7 +23,7 @@ Bounds CapsuleCollider::bounds() const {
 }
 
 VolumeShape CapsuleCollider::shape() const {
-  const glm::vec3 lossy = transform().lossyScale();
+  const glm::vec3 lossy = ObjectScale();
   const glm::vec3 scale = glm::abs(lossy);
   const int axis = std::clamp(direction, 0, 2);
   VolumeShape solid = ScaledShape(VolumeShape::Kind::Capsule, lossy);

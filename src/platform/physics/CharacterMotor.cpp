@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/NearbySolids.h"
 #include "platform/physics/PhysicsEntries.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -21,6 +22,7 @@ constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr int kSlideIterations = 4;
 constexpr int kRecoverIterations = 4;
 constexpr float kShortest = 1e-5f;  // m: shorter motions are not swept
+constexpr float kRegionMargin = 0.1f;  // m: obstacles are gathered this far around the capsule
 
 // Whether a Bullet object is an obstacle to the motor: not itself, not a trigger, not a volume of
 // its own object or below it.
@@ -35,15 +37,8 @@ constexpr float kShortest = 1e-5f;  // m: shorter motions are not swept
 // The nearest obstacle along a sweep, passing surfaces the motion leaves.
 class MotorSweep final : public btCollisionWorld::ClosestConvexResultCallback {
  public:
-  MotorSweep(const btCollisionObject& self, const Transform& root, glm::vec3 from, glm::vec3 to)
-      : ClosestConvexResultCallback(bullet::ToBt(from), bullet::ToBt(to)),
-        self_(self),
-        root_(root),
-        direction_(glm::normalize(to - from)) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return IsObstacle(*static_cast<const btCollisionObject*>(proxy->m_clientObject), self_, root_);
-  }
+  MotorSweep(glm::vec3 from, glm::vec3 to)
+      : ClosestConvexResultCallback(bullet::ToBt(from), bullet::ToBt(to)), direction_(glm::normalize(to - from)) {}
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
     const btVector3 normal = normalInWorldSpace
@@ -54,19 +49,13 @@ class MotorSweep final : public btCollisionWorld::ClosestConvexResultCallback {
   }
 
  private:
-  const btCollisionObject& self_;
-  const Transform& root_;
   glm::vec3 direction_;
 };
 
 // The push that takes the motor out of the obstacles it overlaps.
 class MotorOverlap final : public btCollisionWorld::ContactResultCallback {
  public:
-  MotorOverlap(const btCollisionObject& self, const Transform& root) : self_(self), root_(root) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return IsObstacle(*static_cast<const btCollisionObject*>(proxy->m_clientObject), self_, root_);
-  }
+  explicit MotorOverlap(const btCollisionObject& self) : self_(self) {}
 
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                            const btCollisionObjectWrapper*, int, int) override {
@@ -83,14 +72,21 @@ class MotorOverlap final : public btCollisionWorld::ContactResultCallback {
 
  private:
   const btCollisionObject& self_;
-  const Transform& root_;
   glm::vec3 push_{0.0f};
 };
+
+// The obstacles near a stretch of space around the capsule between two centres.
+NearbySolids ObstaclesAround(btCollisionWorld& world, const btCollisionObject& self, const Transform& root,
+                             glm::vec3 a, glm::vec3 b, const VolumeShape& solid) {
+  const glm::vec3 reach(solid.radius + kRegionMargin, solid.height * 0.5f + kRegionMargin, solid.radius + kRegionMargin);
+  return NearbySolids(world, bullet::ToBt(glm::min(a, b) - reach), bullet::ToBt(glm::max(a, b) + reach),
+                      [&](const btCollisionObject& object) { return IsObstacle(object, self, root); });
+}
 
 }  // namespace
 
 VolumeShape CharacterMotor::shape() const {
-  const glm::vec3 lossy = transform().lossyScale();
+  const glm::vec3 lossy = ObjectScale();
   const glm::vec3 scale = glm::abs(lossy);
   VolumeShape solid = ScaledShape(VolumeShape::Kind::Capsule, lossy);
   solid.axis = 1;
@@ -119,26 +115,34 @@ CollisionFlags CharacterMotor::Classify(glm::vec3 normal) const {
 CharacterMotor::Sweep CharacterMotor::Cast(glm::vec3 from, glm::vec3 to) const {
   const float length = glm::length(to - from);
   if (length < kShortest) return {false, 0.0f, kUp};
-  PhysicsWorld& world = *PhysicsWorld::Running();
+  btCollisionWorld& world = PhysicsWorld::Running()->collisionWorld();
   const VolumeShape solid = shape();
   btCapsuleShape capsule(solid.radius, solid.height - 2.0f * solid.radius);
-  MotorSweep sweep(*physicsEntry()->object, transform(), from, to);
-  const btQuaternion upright(0.0f, 0.0f, 0.0f, 1.0f);
-  world.collisionWorld().convexSweepTest(&capsule, btTransform(upright, bullet::ToBt(from)),
-                                         btTransform(upright, bullet::ToBt(to)), sweep);
+  const btTransform start(btQuaternion::getIdentity(), bullet::ToBt(from));
+  const btTransform end(btQuaternion::getIdentity(), bullet::ToBt(to));
+  MotorSweep sweep(from, to);
+  const NearbySolids obstacles = ObstaclesAround(world, *physicsEntry()->object, transform(), from, to, solid);
+  for (const NearbySolids::Piece& piece : obstacles.pieces())
+    btCollisionWorld::objectQuerySingle(&capsule, start, end, piece.object, piece.shape, piece.transform, sweep, 0.0f);
   if (!sweep.hasHit()) return {false, length, kUp};
   return {true, std::max(0.0f, sweep.m_closestHitFraction * length - skinWidth),
           glm::normalize(bullet::ToGlm(sweep.m_hitNormalWorld)), bullet::ToGlm(sweep.m_hitPointWorld)};
 }
 
 glm::vec3 CharacterMotor::Recover(glm::vec3 position) const {
-  PhysicsWorld& world = *PhysicsWorld::Running();
+  btCollisionWorld& world = PhysicsWorld::Running()->collisionWorld();
   btCollisionObject& self = *physicsEntry()->object;
   const btTransform placed = self.getWorldTransform();
   for (int i = 0; i < kRecoverIterations; ++i) {
     self.setWorldTransform(btTransform(placed.getRotation(), bullet::ToBt(position)));
-    MotorOverlap overlap(self, transform());
-    world.collisionWorld().contactTest(&self, overlap);
+    MotorOverlap overlap(self);
+    const NearbySolids obstacles = ObstaclesAround(world, self, transform(), position, position, shape());
+    for (const NearbySolids::Piece& piece : obstacles.pieces()) {
+      btCollisionObject probe;
+      probe.setCollisionShape(const_cast<btCollisionShape*>(piece.shape));
+      probe.setWorldTransform(piece.transform);
+      world.contactPairTest(&self, &probe, overlap);
+    }
     if (glm::length(overlap.push()) < kShortest) break;
     position += overlap.push();
   }

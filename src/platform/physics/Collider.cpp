@@ -33,6 +33,10 @@ Bounds Collider::BoxBounds(glm::vec3 size) const {
   return Bounds{glm::vec3(toWorld * glm::vec4(center, 1.0f)), extents * 2.0f};
 }
 
+glm::vec3 Collider::ObjectScale() const {
+  return gameObject().parent() ? transform().lossyScale() : transform().localScale();
+}
+
 VolumeShape Collider::ScaledShape(VolumeShape::Kind kind, glm::vec3 scale) const {
   VolumeShape shape;
   shape.kind = kind;

@@ -50,6 +50,8 @@ class Collider : public Component {
  protected:
   // The world box enclosing a local box of this size around `center`.
   [[nodiscard]] Bounds BoxBounds(glm::vec3 size) const;
+  // The object's scale in the world.
+  [[nodiscard]] glm::vec3 ObjectScale() const;
   // `center` scaled by `scale` (the object's), the basis of every shape().
   [[nodiscard]] VolumeShape ScaledShape(VolumeShape::Kind kind, glm::vec3 scale) const;
   // The world's record of this volume while it is in the world.

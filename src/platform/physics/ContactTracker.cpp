@@ -5,10 +5,15 @@
 #include <btBulletCollisionCommon.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterMotor.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsEntries.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/physics/WheelCollider.h"
 
 namespace platform {
@@ -42,8 +47,10 @@ bool ContactTracker::IsPhysicsType(const Component& component) const {
   const std::type_info* type = &typeid(component);
   for (const auto& [known, physics] : physicsTypes_)
     if (known == type) return physics;
-  const bool physics = dynamic_cast<const Collider*>(&component) || dynamic_cast<const RigidBody*>(&component) ||
-                       dynamic_cast<const WheelCollider*>(&component);
+  // Exactly the engine's own types: a type derived from one of them may listen.
+  const bool physics = *type == typeid(BoxCollider) || *type == typeid(SphereCollider) ||
+                       *type == typeid(CapsuleCollider) || *type == typeid(MeshCollider) ||
+                       *type == typeid(CharacterMotor) || *type == typeid(RigidBody) || *type == typeid(WheelCollider);
   physicsTypes_.emplace_back(type, physics);
   return physics;
 }
@@ -55,13 +62,15 @@ bool ContactTracker::HasListeners(const GameObject& object) const {
 
 // Whether any component would hear of the volume's contacts: the engine's own physics components
 // never do, so pairs between plain bodies cost no notices.
-bool ContactTracker::HasReceivers(const VolumeEntry& volume) const {
+bool ContactTracker::HasReceivers(VolumeEntry& volume) const {
+  if (volume.receiversRound == round_) return volume.receivers;
+  volume.receiversRound = round_;
   const GameObject& own = volume.volume->gameObject();
-  if (HasListeners(own)) return true;
+  if (HasListeners(own)) return volume.receivers = true;
   // A volume moving with a body on its own object hears through that object alone.
-  if (volume.body && &volume.body->component->gameObject() == &own) return false;
+  if (volume.body && &volume.body->component->gameObject() == &own) return volume.receivers = false;
   const RigidBody* body = volume.volume->attachedRigidbody();
-  return body && &body->gameObject() != &own && HasListeners(body->gameObject());
+  return volume.receivers = body && &body->gameObject() != &own && HasListeners(body->gameObject());
 }
 
 bool ContactTracker::Before(const VolumeEntry* a1, const VolumeEntry* b1, const VolumeEntry* a2,
@@ -77,6 +86,7 @@ void ContactTracker::AddTouch(VolumeEntry* first, VolumeEntry* second, const btP
 }
 
 void ContactTracker::Collect(btDispatcher& dispatcher) {
+  ++round_;
   touches_.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
@@ -166,6 +176,7 @@ void ContactTracker::AddContacts(const Pair& pair, CollisionReport& report) cons
 }
 
 void ContactTracker::Part(VolumeEntry& volume, bool now) {
+  ++round_;  // components may have come and gone since the last step
   std::vector<Notice> exits;
   std::erase_if(pairs_, [&](const Pair& pair) {
     if (pair.a != &volume && pair.b != &volume) return false;

@@ -67,7 +67,7 @@ class ContactTracker {
     CollisionReport report;  // as a sees it
   };
 
-  [[nodiscard]] bool HasReceivers(const VolumeEntry& volume) const;
+  [[nodiscard]] bool HasReceivers(VolumeEntry& volume) const;
   [[nodiscard]] bool HasListeners(const GameObject& object) const;
   [[nodiscard]] bool IsPhysicsType(const Component& component) const;
   [[nodiscard]] static bool Before(const VolumeEntry* a1, const VolumeEntry* b1, const VolumeEntry* a2,
@@ -86,6 +86,7 @@ class ContactTracker {
   std::vector<Touch> touches_;
   std::vector<Notice> notices_;
   std::vector<Notice> parting_;
+  std::uint64_t round_ = 0;  // counts Collect calls, so receivers are looked up once per volume and step
   // Whether each component type met so far is one of the engine's physics components.
   mutable std::vector<std::pair<const std::type_info*, bool>> physicsTypes_;
 };

@@ -6,7 +6,7 @@
 namespace platform {
 
 VolumeShape MeshCollider::shape() const {
-  const glm::vec3 scale = transform().lossyScale();
+  const glm::vec3 scale = ObjectScale();
   VolumeShape solid = ScaledShape(convex ? VolumeShape::Kind::ConvexMesh : VolumeShape::Kind::Mesh, scale);
   solid.halfExtents = glm::abs(meshSize * scale) * 0.5f;
   return solid;

@@ -58,6 +58,8 @@ struct VolumeEntry {
   ObjectTag tag;
   Pose placed;  // the object's world pose when last placed; for a Part, its pose in the body's frame
   glm::vec3 stepVelocity{0.0f};  // Motor: velocity at the start of the last physics step's solve
+  std::uint64_t receiversRound = 0;  // the contact round in which `receivers` was found
+  bool receivers = false;            // whether any component hears of its contacts
 };
 
 // The settings of a RigidBody as the Bullet body has them.

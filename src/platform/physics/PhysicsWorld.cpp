@@ -11,7 +11,7 @@
 #include "platform/physics/CharacterMotor.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsEntries.h"
-#include "platform/physics/RayCallbacks.h"
+#include "platform/physics/RayCast.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
 
@@ -261,6 +261,8 @@ void PhysicsWorld::BuildOwnObject(VolumeEntry& volume) {
 void PhysicsWorld::AddToScene(VolumeEntry& volume) {
   if (volume.role == VolumeRole::Motor) scene_->AddBody(MotorBody(volume));
   else scene_->AddObject(*volume.object);
+  // Bullet widens bounds by its contact threshold only when it refreshes them.
+  collisionWorld().updateSingleAabb(volume.object.get());
   // Static solids sleep, so resting bodies on them cost nothing; triggers stay awake, so that they
   // notice sleeping bodies too.
   if (volume.role == VolumeRole::Fixed && !volume.trigger) volume.object->setActivationState(ISLAND_SLEEPING);
@@ -302,7 +304,9 @@ void PhysicsWorld::Release(BodyEntry& body, bool replace) {
 void PhysicsWorld::RebuildBody(BodyEntry& body) {
   btRigidBody& rigid = *body.body;
   if (rigid.isInWorld()) scene_->Remove(rigid);
-  body.centerOffset = body.applied.centerOfMass * body.component->transform().lossyScale();
+  body.centerOffset = body.applied.centerOfMass == glm::vec3(0.0f)
+                          ? glm::vec3(0.0f)
+                          : body.applied.centerOfMass * body.component->transform().lossyScale();
   const Pose frame = BodyFrame(body, body.placed);
   const Pose frameInverse = frame.Inverse();
   std::unique_ptr<btCollisionShape> previous = std::move(body.ownShape);
@@ -359,7 +363,7 @@ void PhysicsWorld::ApplyMotionSettings(BodyEntry& body) {
   rigid.setAngularVelocity(rigid.getAngularVelocity() * angular);
   rigid.setSleepingThresholds(kSleepSpeed, kSleepAngularSpeed);
   rigid.setFriction(kFriction);
-  rigid.setFlags(settings.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+  rigid.setFlags((rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY) | (settings.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY));
   const bool falls = settings.useGravity && !settings.isKinematic;
   rigid.setGravity(falls ? bullet::ToBt(gravity_) : btVector3(0.0f, 0.0f, 0.0f));
   body.tag.dynamic = !settings.isKinematic;
@@ -370,7 +374,9 @@ void PhysicsWorld::ApplyMotionSettings(BodyEntry& body) {
 void PhysicsWorld::RefreshBody(BodyEntry& body) {
   RigidBody& component = *body.component;
   const BodySettings settings = SettingsOf(component);
-  const glm::vec3 centerOffset = settings.centerOfMass * component.transform().lossyScale();
+  const glm::vec3 centerOffset = settings.centerOfMass == glm::vec3(0.0f)
+                                     ? glm::vec3(0.0f)
+                                     : settings.centerOfMass * component.transform().lossyScale();
   if (settings == body.applied && centerOffset == body.centerOffset) return;
   const bool switched = settings.isKinematic != body.applied.isKinematic;
   const bool reshaped = switched || settings.mass != body.applied.mass || centerOffset != body.centerOffset;
@@ -505,9 +511,15 @@ void PhysicsWorld::WriteBack(BodyEntry& body) {
   if ((kinematic && body.moved) || (!kinematic && rigid.isActive())) {
     const btTransform& transform = rigid.getWorldTransform();
     const glm::quat rotation = bullet::ToGlm(transform.getRotation());
+    const glm::vec3 position = bullet::ToGlm(transform.getOrigin()) - rotation * body.centerOffset;
     Transform& placement = component.transform();
-    placement.SetRotation(rotation);
-    placement.SetPosition(bullet::ToGlm(transform.getOrigin()) - rotation * body.centerOffset);
+    if (component.gameObject().parent()) {
+      placement.SetRotation(rotation);
+      placement.SetPosition(position);
+    } else {
+      placement.SetLocalRotation(rotation);
+      placement.SetLocalPosition(position);
+    }
     body.placed = WorldPose(placement);
   }
   body.moved = false;
@@ -589,18 +601,18 @@ std::optional<RayMeeting> PhysicsWorld::CastRay(glm::vec3 from, glm::vec3 to, in
                                                 const BodyEntry* ignoredBody) {
   SettleNewcomers();
   EnsureBounds();
-  NearestVolumeRay callback({layerMask, triggers, ignoredBody});
-  scene_->world().rayTest(bullet::ToBt(from), bullet::ToBt(to), callback);
-  if (!callback.hasHit()) return std::nullopt;
-  return callback.nearest();
+  RayCast ray(bullet::ToBt(from), bullet::ToBt(to), {layerMask, triggers, ignoredBody}, RayCast::Keep::Nearest);
+  ray.Run(scene_->world());
+  if (ray.meetings().empty()) return std::nullopt;
+  return ray.meetings().front();
 }
 
 std::vector<RayMeeting> PhysicsWorld::CastRayAll(glm::vec3 from, glm::vec3 to, int layerMask, bool triggers) {
   SettleNewcomers();
   EnsureBounds();
-  EveryVolumeRay callback({layerMask, triggers, nullptr});
-  scene_->world().rayTest(bullet::ToBt(from), bullet::ToBt(to), callback);
-  std::vector<RayMeeting>& meetings = callback.meetings();
+  RayCast ray(bullet::ToBt(from), bullet::ToBt(to), {layerMask, triggers, nullptr}, RayCast::Keep::Every);
+  ray.Run(scene_->world());
+  std::vector<RayMeeting>& meetings = ray.meetings();
   std::stable_sort(meetings.begin(), meetings.end(), [](const RayMeeting& a, const RayMeeting& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : a.volume->id < b.volume->id;
   });

@@ -19,7 +19,6 @@ class btCollisionObject;
 class btCollisionWorld;
 class btDiscreteDynamicsWorld;
 class btDynamicsWorld;
-class btRigidBody;
 
 namespace platform {
 

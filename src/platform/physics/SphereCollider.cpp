@@ -15,7 +15,7 @@ Bounds SphereCollider::bounds() const {
 }
 
 VolumeShape SphereCollider::shape() const {
-  const glm::vec3 lossy = transform().lossyScale();
+  const glm::vec3 lossy = ObjectScale();
   const glm::vec3 scale = glm::abs(lossy);
   VolumeShape solid = ScaledShape(VolumeShape::Kind::Sphere, lossy);
   solid.radius = std::abs(radius) * std::max({scale.x, scale.y, scale.z});

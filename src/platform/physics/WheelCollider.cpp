@@ -105,7 +105,8 @@ void WheelCollider::Drive(BodyEntry& body, float compression, float gravity, flo
     longitudinal *= grip / demand;
     lateral *= grip / demand;
   }
-  const glm::vec3 force = transform().up() * load + forward * longitudinal + side * lateral;
+  // The ground pushes along its normal, so a pitching body is not pushed along by its springs.
+  const glm::vec3 force = normal * load + forward * longitudinal + side * lateral;
   rigid.applyForce(bullet::ToBt(force), arm);
   if (motorTorque != 0.0f) rigid.activate(true);
 

@@ -24,10 +24,10 @@ struct WheelHit {
 
 // A wheel of the body above it (a RigidBody on its object or a parent), simulated as a ray-cast
 // suspension: every physics step a ray goes from the mount (`center`) down the object's -Y axis
-// by suspensionDistance + radius. Where it meets the ground, the body is held up at the contact
-// by the spring (its share of the body's weight plus the spring and damper around targetPosition)
-// and driven or braked along the wheel's heading and held against sliding sideways, both within
-// the ground's grip (friction × load). The wheel itself is not a volume: rays and contacts pass
+// by suspensionDistance + radius. Where it meets the ground, the body is held up at the contact,
+// along the ground's normal, by the spring (its share of the body's weight plus the spring and
+// damper around targetPosition), and driven or braked along the wheel's heading and held against
+// sliding sideways, both within the ground's grip (friction × load). The wheel itself is not a volume: rays and contacts pass
 // it by; the body's own volumes meet obstacles.
 class WheelCollider : public Component {
  public:

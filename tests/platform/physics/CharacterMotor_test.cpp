@@ -103,6 +103,15 @@ TEST_F(CharacterMotorTest, WalksUpSlopesUpToItsSlopeLimit) {
   }
 }
 
+TEST_F(CharacterMotorTest, WalksTheLengthOfAVeryLongRoad) {
+  StaticBox("Road", {200.0f, -0.5f, 1000.0f}, {20.0f, 1.0f, 2000.0f});
+  hero->transform().SetPosition({200.0f, 0.0f, 10.0f});
+  Walk({0.0f, 0.0f, 0.1f}, 100);
+  EXPECT_NEAR(Feet().z, 20.0f, 1e-3f);
+  EXPECT_NEAR(Feet().y, motor->skinWidth, 1e-3f);
+  EXPECT_TRUE(motor->isGrounded());
+}
+
 TEST_F(CharacterMotorTest, FallsWhenNothingIsBelow) {
   hero->transform().SetPosition({0.0f, 5.0f, 0.0f});
   EXPECT_EQ(motor->Move({0.0f, -0.5f, 0.0f}), CollisionFlags::None);

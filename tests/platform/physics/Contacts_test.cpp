@@ -188,6 +188,25 @@ TEST_F(ContactsTest, VolumesOnChildrenOfABodyAreItsShape) {
   EXPECT_EQ(world.bodyCount(), 1u);
 }
 
+TEST_F(ContactsTest, TriggerRidingABodyNoticesWhatItPassesButNotItsOwnBody) {
+  StaticBox("Post", {3.0f, 0.0f, 5.0f}, glm::vec3(1.0f));
+  GameObject& car = BoxBody("Car", {0.0f, 0.0f, 0.0f}, glm::vec3(1.0f), 1.0f, false);
+  // A sensor reaching from inside the car out to the side, over the post's line.
+  GameObject& sensor = car.CreateChild("Sensor");
+  sensor.transform().SetLocalPosition({2.5f, 0.0f, 0.0f});
+  auto& zone = sensor.AddComponent<BoxCollider>();
+  zone.isTrigger = true;
+  zone.size = {7.0f, 1.0f, 1.0f};
+  ContactLog& carLog = LogOn(car);
+  car.GetComponent<RigidBody>()->SetVelocity({0.0f, 0.0f, 4.0f});
+
+  Seconds(2.5);
+
+  EXPECT_NEAR(car.transform().position().z, 10.0f, 0.05f);
+  EXPECT_NEAR(car.transform().position().x, 0.0f, 1e-4f);
+  EXPECT_EQ(carLog.Changes(), (std::vector<std::string>{"enter Post", "exit Post"}));
+}
+
 TEST_F(ContactsTest, IgnoredPairPassesThroughUntilToldOtherwise) {
   GameObject& wall = StaticBox("Wall", {0.0f, 0.0f, 3.0f}, {4.0f, 4.0f, 0.5f});
   GameObject& ghost = BoxBody("Ghost", {0.0f, 0.0f, 0.0f}, glm::vec3(1.0f), 1.0f, false);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "PhysicsTestScene.h"
+#include "platform/core/Math.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 
@@ -154,6 +157,74 @@ TEST_F(RaycastTest, RayHitsThePartOfABodyAndNamesTheBody) {
   EXPECT_EQ(hit->collider.Get(), bumper.GetComponent<Collider>());
   EXPECT_EQ(hit->rigidbody.Get(), &body);
   EXPECT_NEAR(hit->distance, 2.5f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, ConvexFlagDecidesWhetherAStaticMeshIsHollow) {
+  auto& mesh = engine.CreateObject("Hall").AddComponent<MeshCollider>();
+  mesh.meshSize = glm::vec3(30.0f);
+  const auto fromInside = [] { return Physics::Raycast(glm::vec3(0.0f), {1.0f, 0.0f, 0.0f}, 100.0f); };
+  // Hollow: the ray from inside meets the far wall from within.
+  ASSERT_TRUE(fromInside());
+  EXPECT_NEAR(fromInside()->distance, 15.0f, 1e-3f);
+  EXPECT_NEAR(fromInside()->normal.x, -1.0f, 1e-3f);
+
+  mesh.convex = true;
+  Physics::SyncTransforms();
+  EXPECT_FALSE(fromInside());
+  EXPECT_NEAR(Physics::Raycast({-20.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f})->distance, 5.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, RaysMeetSolidsExactlyWhateverTheirSize) {
+  const struct {
+    const char* name;
+    std::function<void(GameObject&)> make;
+    glm::vec3 origin;
+    glm::vec3 direction;
+    float distance;    // m; below 0: no hit
+    glm::vec3 normal;  // zero where an edge is met and either face will do
+  } cases[] = {
+      {"a 2 km road from above", [](GameObject& o) { o.AddComponent<BoxCollider>().size = {40.0f, 1.0f, 2000.0f}; },
+       {0.3f, 5.0f, -980.0f}, {0.0f, -1.0f, 0.0f}, 4.5f, {0.0f, 1.0f, 0.0f}},
+      {"a turned box edge-on",
+       [](GameObject& o) {
+         o.AddComponent<BoxCollider>().size = glm::vec3(2.0f);
+         o.transform().SetLocalRotation(AngleAxis(45.0f, {0.0f, 1.0f, 0.0f}));
+       },
+       {-5.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 5.0f - std::sqrt(2.0f), {}},
+      {"a ball", [](GameObject& o) { o.AddComponent<SphereCollider>().radius = 2.0f; }, {0.0f, 0.5f, -10.0f},
+       {0.0f, 0.0f, 1.0f}, 10.0f - std::sqrt(4.0f - 0.25f), glm::vec3(0.0f, 0.5f, -std::sqrt(3.75f)) / 2.0f},
+      {"a capsule's side",
+       [](GameObject& o) {
+         auto& capsule = o.AddComponent<CapsuleCollider>();
+         capsule.direction = 0;
+         capsule.height = 4.0f;
+       },
+       {1.2f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 4.5f, {0.0f, 1.0f, 0.0f}},
+      {"a capsule's end", [](GameObject& o) { o.AddComponent<CapsuleCollider>().height = 4.0f; },
+       {0.3f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 10.0f - (1.5f + std::sqrt(0.25f - 0.09f)), {0.6f, 0.8f, 0.0f}},
+      {"a box from inside", [](GameObject& o) { o.AddComponent<BoxCollider>().size = glm::vec3(4.0f); },
+       {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, -1.0f, {}},
+  };
+  float x = 0.0f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    x += 100.0f;
+    GameObject& solid = engine.CreateObject(c.name);
+    solid.transform().SetPosition({x, 0.0f, 0.0f});
+    c.make(solid);
+    const glm::vec3 origin = c.origin + glm::vec3(x, 0.0f, 0.0f);
+    const std::optional<RaycastHit> hit = Physics::Raycast(origin, c.direction, 50.0f, Physics::kAllLayers);
+    if (c.distance < 0.0f) {
+      EXPECT_FALSE(hit && hit->gameObject() == &solid);
+      continue;
+    }
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject(), &solid);
+    EXPECT_NEAR(hit->distance, c.distance, 1e-4f);
+    if (c.normal != glm::vec3(0.0f)) {
+      EXPECT_LT(glm::length(hit->normal - c.normal), 1e-4f);
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Registry.h"
 #include "platform/media/AudioSource.h"
+#include "platform/packages/CarController.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
 #include "state/GameConstants.h"
@@ -22,19 +23,12 @@ namespace {
 constexpr std::string_view kHumanAI = "AIPackage::HumanAI";
 constexpr std::string_view kOpponentCarAI = "MyCarAI::OpponentCarAI";
 
-// Locks (or frees) vertical motion, pitch and roll, on bodies that take constraints.
-template <class Body>
-void SetUprightConstraints(Body& body, bool hold) {
-  if constexpr (requires { body.constraints; }) {
-    using Flags = decltype(body.constraints);
-    body.constraints = hold ? Flags::FreezePositionY | Flags::FreezeRotationX | Flags::FreezeRotationZ : Flags::None;
-  }
-}
-
-// A continuous push at the centre of mass, on bodies that take forces.
-template <class Body>
-void Push(Body& body, glm::vec3 force) {
-  if constexpr (requires { body.AddForce(force); }) body.AddForce(force);
+// Locks (or frees) vertical motion, pitch and roll.
+void SetUprightConstraints(platform::RigidBody& body, bool hold) {
+  using platform::RigidbodyConstraints;
+  body.constraints = hold ? RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotationX |
+                                RigidbodyConstraints::FreezeRotationZ
+                          : RigidbodyConstraints::None;
 }
 
 void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
@@ -72,6 +66,7 @@ void Car::Register(platform::Registry& r) {
       .Method("SaveCar", &Car::SaveCar)
       .Method("LoadItems", &Car::LoadItems)
       .Method("SaveItems", &Car::SaveItems)
+      .Method("SetCarSpecs", &Car::SetCarSpecs)
       .Method("StartCarRide", &Car::StartCarRide)
       .Method("EndCarRide", &Car::EndCarRide)
       .Method("ShowLights", &Car::ShowLights)
@@ -85,6 +80,7 @@ void Car::Register(platform::Registry& r) {
 void Car::Start() {
   body = gameObject().GetComponent<platform::RigidBody>();
   LoadCar();
+  SetCarSpecs();
   ResetLights();
   ResetTyres();
   if (State == CarState::Driving) return;
@@ -156,6 +152,16 @@ void Car::ResetTyres() {
     if (platform::GameObject* holder = tyre.Holder()) holder->SetActive(false);
   if (CarTyre.currentTyre < 0 || CarTyre.currentTyre >= CarTyre.TotalTyre()) return;
   if (platform::GameObject* holder = CarTyre.getCarTyreProp().Holder()) holder->SetActive(true);
+}
+
+void Car::SetCarSpecs() {
+  auto* driving = GetComponent<platform::CarController>();
+  const int level = CurrentCarSpecs.CurrentUpgradeLevel;
+  if (!driving || level < 0 || level >= static_cast<int>(CurrentCarSpecs.Upgrades.size())) return;
+  const UpgradeLevel& step = CurrentCarSpecs.Upgrades[static_cast<std::size_t>(level)];
+  driving->topSpeed = step.TopSpeed;
+  driving->acceleration = step.Accelration;
+  driving->brakeForce = step.BrakeForce;
 }
 
 void Car::StartCarRide() {
@@ -267,7 +273,7 @@ void Car::ThrowHuman(platform::GameObject& human, const platform::Collision& col
   for (platform::RigidBody* part : human.GetComponentsInChildren<platform::RigidBody>(true)) {
     rb.emplace_back(part);
     part->isKinematic = false;
-    Push(*part, direction * kThrowForce);
+    part->AddForce(direction * kThrowForce);
   }
   Invoke([this] { ResetRagdoll(); }, kRagdollSeconds);
 }

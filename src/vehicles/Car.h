@@ -57,6 +57,9 @@ class Car : public platform::Component {
   void LoadItems();
   void SaveItems();
 
+  // Feeds the current upgrade step's top speed, acceleration and brake force into the car's
+  // driving model (the CarController on the car); a level outside the ladder changes nothing.
+  void SetCarSpecs();
   void StartCarRide();
   void EndCarRide();
   void ShowLights();

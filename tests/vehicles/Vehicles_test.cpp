@@ -17,43 +17,10 @@
 #include "vehicles/Car.h"
 #include "vehicles/PolicCarLights.h"
 #include "vehicles/VehicleManager.h"
+#include "VehicleStandIns.h"
 
 namespace Prowler::test {
 namespace {
-
-// Stand-ins for the on-foot AI, opponent cars and traffic cars, registered under the names the
-// car looks for; each records what reached it.
-enum class HumanState : int { Idle = 0, Dead = 7 };
-enum class DamagePoint : int { Body = 0, HeadShot = 1 };
-
-class HumanStandIn : public platform::Component {
- public:
-  HumanState AI_State = HumanState::Idle;
-  std::vector<DamagePoint> hits;
-  void ApplyDamage(DamagePoint point) { hits.push_back(point); }
-};
-
-class OpponentStandIn : public platform::Component {
- public:
-  std::vector<float> rams;
-  void ApplyCollisonDamage(float damage) { rams.push_back(damage); }
-};
-
-class TrafficStandIn : public platform::Component {
- public:
-  std::vector<float> damage;
-  void ApplyDamage(float amount) { damage.push_back(amount); }
-};
-
-void RegisterStandIns(platform::Registry& r) {
-  r.Enum<HumanState>("AIPackage::State", {{"Idle", HumanState::Idle}, {"Dead", HumanState::Dead}});
-  r.Enum<DamagePoint>("AIPackage::DamagePoint", {{"Body", DamagePoint::Body}, {"HeadShot", DamagePoint::HeadShot}});
-  r.Component<HumanStandIn>("AIPackage::HumanAI")
-      .Field("AI_State", &HumanStandIn::AI_State)
-      .Method("ApplyDamage", &HumanStandIn::ApplyDamage);
-  r.Component<OpponentStandIn>("MyCarAI::OpponentCarAI").Method("ApplyCollisonDamage", &OpponentStandIn::ApplyCollisonDamage);
-  r.Component<TrafficStandIn>("TrafficStandIn").Method("ApplyDamage", &TrafficStandIn::ApplyDamage);
-}
 
 prowler::console::SessionOptions Options() {
   prowler::console::SessionOptions options;

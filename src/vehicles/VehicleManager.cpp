@@ -4,13 +4,11 @@
 #include "platform/core/Registry.h"
 #include "state/GameConstants.h"
 #include "vehicles/Car.h"
-#include "vehicles/RegisteredPeer.h"
+#include "vehicles/VellVehicleCamera.h"
 
 namespace Prowler {
 
 namespace {
-
-constexpr std::string_view kChaseCamera = "Prowler::VellVehicleCamera";
 
 void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -30,6 +28,7 @@ void VehicleManager::Register(platform::Registry& r) {
       .Field("Tilt", &VehicleManager::Tilt)
       .Field("SelectedCar", &VehicleManager::SelectedCar)
       .Field("defaultControlls", &VehicleManager::defaultControlls)
+      .Field("CameraScript", &VehicleManager::CameraScript)
       .Field("LightsOn", &VehicleManager::LightsOn)
       .Method("InitializeVehicle", &VehicleManager::InitializeVehicle)
       .Method("ChangeControlls", &VehicleManager::ChangeControlls)
@@ -45,8 +44,8 @@ void VehicleManager::ResetStatics() { Instance.Reset(); }
 void VehicleManager::Awake() { Instance = this; }
 
 void VehicleManager::Start() {
-  if (vehiclCam)
-    if (RegisteredPeer camera = RegisteredPeer::On(*vehiclCam, kChaseCamera)) CameraScript = camera.component;
+  // The rig is usually hidden until a ride starts, so hidden camera objects count.
+  if (vehiclCam) CameraScript = vehiclCam->GetComponentInChildren<VellVehicleCamera>(true);
   defaultControlls = platform::Engine::Instance().prefs().GetString(GameConstants::SelectedControlPref, defaultControlls);
   InitializeVehicle();
 }
@@ -76,10 +75,8 @@ void VehicleManager::InitializeVehicle() {
 
 void VehicleManager::AimCamera(platform::GameObject& car) {
   if (!CameraScript) return;
-  const RegisteredPeer camera{CameraScript.Get(), platform::Engine::Instance().registry().TypeOf(*CameraScript)};
-  const platform::Value target = platform::Ref<platform::GameObject>(car);
-  camera.Write("target", target);
-  camera.Write("targetFixedPosition", target);
+  CameraScript->target = car;
+  CameraScript->targetFixedPosition = car;
 }
 
 void VehicleManager::ChangeControlls(const std::string& controlType) {

@@ -12,6 +12,7 @@ class Registry;
 namespace Prowler {
 
 class Car;
+class VellVehicleCamera;
 
 // Owner of the player's cars in a mission scene: chooses the mission's car when the level starts
 // and hides the others, points the chase camera at it, shows the driving controls the player
@@ -53,7 +54,7 @@ class VehicleManager : public platform::Component {
  private:
   void AimCamera(platform::GameObject& car);
 
-  platform::Ref<platform::Component> CameraScript;  // the rig's chase camera, when registered
+  platform::Ref<VellVehicleCamera> CameraScript;  // the rig's chase camera
   bool LightsOn = false;
 };
 

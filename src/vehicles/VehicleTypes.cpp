@@ -1,11 +1,16 @@
 #include "vehicles/VehicleTypes.h"
 
+#include "vehicles/CameraOrbitSettings.h"
+#include "vehicles/CameraRig.h"
+#include "vehicles/CameraSmoothFollowSettings.h"
 #include "vehicles/Car.h"
 #include "vehicles/CarEnums.h"
 #include "vehicles/CheckHandle.h"
 #include "vehicles/DriveVehicleAnimate.h"
+#include "vehicles/GaradgeCam.h"
 #include "vehicles/PolicCarLights.h"
 #include "vehicles/VehicleManager.h"
+#include "vehicles/VellVehicleCamera.h"
 
 namespace Prowler {
 
@@ -16,6 +21,11 @@ void RegisterVehicleTypes(platform::Registry& registry) {
   VehicleManager::Register(registry);
   DriveVehicleAnimate::Register(registry);
   CheckHandle::Register(registry);
+  CameraOrbitSettings::Register(registry);
+  CameraSmoothFollowSettings::Register(registry);
+  CameraRig::Register(registry);
+  VellVehicleCamera::Register(registry);
+  GaradgeCam::Register(registry);
 }
 
 void ResetVehicleStatics() {

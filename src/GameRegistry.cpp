@@ -24,6 +24,7 @@ void ResetGameStatics() {
   Prowler::ResetStateStatics();
   Prowler::ResetFlowStatics();
   Prowler::ResetMissionStatics();
+  Prowler::ResetPlayerStatics();
   Prowler::ResetVehicleStatics();
   Prowler::ResetAdsStatics();
 }

@@ -9,4 +9,7 @@ namespace Prowler {
 // Registers the player-character subsystem.
 void RegisterPlayerTypes(platform::Registry& registry);
 
+// Puts the subsystem's class-wide state back to its initial values.
+void ResetPlayerStatics();
+
 }  // namespace Prowler

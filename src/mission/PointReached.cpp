@@ -33,7 +33,10 @@ void PointReached::OnTriggerEnter(platform::Collider& other) {
   complete = true;
   OnComplete.Invoke();
   if (platform::GameObject* car = PoliceCarOf(other.gameObject()))
-    if (auto* body = car->GetComponent<platform::RigidBody>()) body->isKinematic = true;
+    if (auto* body = car->GetComponent<platform::RigidBody>()) {
+      body->SetVelocity(glm::vec3(0.0f));
+      body->SetAngularVelocity(glm::vec3(0.0f));
+    }
   gameObject().SetActive(false);
 }
 

@@ -10,7 +10,8 @@ class Registry;
 namespace Prowler {
 
 // A one-shot destination: the first body to enter its trigger volume raises OnComplete; a police
-// car that reaches it stops where it is (its body turns kinematic). Then the trigger hides itself.
+// car that reaches it stops where it is (its body is brought to rest and stays drivable, so the
+// next destination can be driven to). Then the trigger hides itself.
 class PointReached : public platform::Component {
  public:
   static void Register(platform::Registry& registry);

@@ -18,6 +18,7 @@
 #include "platform/packages/ThirdPersonCamera.h"
 #include "platform/packages/ThirdPersonController.h"
 #include "platform/packages/TrafficSpawner.h"
+#include "platform/packages/VehicleControlSet.h"
 #include "platform/packages/VehicleEntry.h"
 #include "platform/packages/WaypointContainer.h"
 #include "platform/packages/WaypointPath.h"
@@ -35,6 +36,7 @@ void RegisterPackageTypes(Registry& registry) {
   ThirdPersonCamera::Register(registry);
   BikeController::Register(registry);
   CarController::Register(registry);
+  VehicleControlSet::Register(registry);
   WaypointPath::Register(registry);
   PathFollower::Register(registry);
   WaypointContainer::Register(registry);

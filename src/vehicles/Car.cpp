@@ -140,11 +140,14 @@ void Car::SaveItems() {
   SaveLights();
 }
 
+// The mounted bar is never hidden on the way, so a bar already flashing (the garage starts it as
+// soon as it shows the car) keeps flashing.
 void Car::ResetLights() {
+  const bool mountedExists = CarLight.currentLight >= 0 && CarLight.currentLight < CarLight.TotalLights();
+  PolicCarLights* mounted = mountedExists ? CarLight.getCarLight() : nullptr;
   for (const Light& light : CarLight.Lights)
-    if (light.LightObj) light.LightObj->gameObject().SetActive(false);
-  if (CarLight.currentLight < 0 || CarLight.currentLight >= CarLight.TotalLights()) return;
-  if (PolicCarLights* current = CarLight.getCarLight()) current->gameObject().SetActive(true);
+    if (light.LightObj && light.LightObj.Get() != mounted) light.LightObj->gameObject().SetActive(false);
+  if (mounted) mounted->gameObject().SetActive(true);
 }
 
 void Car::ResetTyres() {

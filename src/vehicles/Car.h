@@ -64,6 +64,9 @@ class Car : public platform::Component {
   void EndCarRide();
   void ShowLights();
   void HideLights();
+  // Shows only the mounted light bar / tyre set of the car.
+  void ResetLights();
+  void ResetTyres();
 
   // Damage from outside (shots); counts only while the car is driven.
   void ApplyDamage(float damage);
@@ -91,8 +94,6 @@ class Car : public platform::Component {
   void OnCollisionExit(const platform::Collision& collision) override;
 
  private:
-  void ResetLights();
-  void ResetTyres();
   void HoldUpright(bool hold);
   void ThrowHuman(platform::GameObject& human, const platform::Collision& collision);
   void ResetRagdoll();

@@ -5,6 +5,7 @@
 #include "vehicles/CameraSmoothFollowSettings.h"
 #include "vehicles/Car.h"
 #include "vehicles/CarEnums.h"
+#include "vehicles/CarGarage.h"
 #include "vehicles/CheckHandle.h"
 #include "vehicles/DriveVehicleAnimate.h"
 #include "vehicles/GaradgeCam.h"
@@ -26,11 +27,13 @@ void RegisterVehicleTypes(platform::Registry& registry) {
   CameraRig::Register(registry);
   VellVehicleCamera::Register(registry);
   GaradgeCam::Register(registry);
+  CarGarage::Register(registry);
 }
 
 void ResetVehicleStatics() {
   VehicleManager::ResetStatics();
   CheckHandle::ResetStatics();
+  CarGarage::ResetStatics();
 }
 
 }  // namespace Prowler

@@ -1,11 +1,16 @@
 #include "GameRegistry.h"
 
 #include "ads/AdsTypes.h"
+#include "ai/AiTypes.h"
+#include "analytics/AnalyticsTypes.h"
 #include "flow/FlowTypes.h"
 #include "mission/MissionTypes.h"
 #include "player/PlayerTypes.h"
+#include "props/PropsTypes.h"
 #include "state/StateTypes.h"
 #include "traffic/TrafficTypes.h"
+#include "ui/UiTypes.h"
+#include "util/UtilTypes.h"
 #include "vehicles/VehicleTypes.h"
 
 namespace prowler {
@@ -17,7 +22,12 @@ void RegisterGameTypes(platform::Registry& registry) {
   Prowler::RegisterPlayerTypes(registry);
   Prowler::RegisterVehicleTypes(registry);
   Prowler::RegisterTrafficTypes(registry);
+  Prowler::RegisterAiTypes(registry);
+  Prowler::RegisterPropsTypes(registry);
+  Prowler::RegisterUiTypes(registry);
   Prowler::RegisterAdsTypes(registry);
+  Prowler::RegisterAnalyticsTypes(registry);
+  Prowler::RegisterUtilTypes(registry);
 }
 
 void ResetGameStatics() {
@@ -26,7 +36,12 @@ void ResetGameStatics() {
   Prowler::ResetMissionStatics();
   Prowler::ResetPlayerStatics();
   Prowler::ResetVehicleStatics();
+  Prowler::ResetAiStatics();
+  Prowler::ResetPropsStatics();
+  Prowler::ResetUiStatics();
   Prowler::ResetAdsStatics();
+  Prowler::ResetAnalyticsStatics();
+  Prowler::ResetUtilStatics();
 }
 
 }  // namespace prowler

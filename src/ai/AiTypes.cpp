@@ -1,0 +1,9 @@
+#include "ai/AiTypes.h"
+
+namespace Prowler {
+
+void RegisterAiTypes(platform::Registry& /*registry*/) {}
+
+void ResetAiStatics() {}
+
+}  // namespace Prowler

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/SceneSwitcher.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
 #include "platform/media/AudioSource.h"
@@ -13,14 +14,12 @@
 #include "vehicles/Car.h"
 #include "vehicles/GaradgeCam.h"
 #include "vehicles/PolicCarLights.h"
-#include "vehicles/RegisteredPeer.h"
 
 namespace Prowler {
 
 namespace {
 
 constexpr std::string_view kWheelItems = "wheel";
-constexpr std::string_view kSceneSwitcher = "Prowler::SceneSwitcher";
 
 void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -478,11 +477,7 @@ void CarGarage::Play_ButtonClick(platform::Ref<platform::GameObject> sceneManage
   GameConstants::SELECTED_CAR = currentCar;
   platform::Engine::Instance().prefs().SetInt(GameConstants::SelectedCarPref, currentCar);
   if (!sceneManager) return;
-  if (const RegisteredPeer switcher = RegisteredPeer::On(*sceneManager, kSceneSwitcher)) {
-    const platform::EnumInfo* scenes = platform::Engine::Instance().registry().FindEnum(typeid(SceneName));
-    const platform::Value careerMode[] = {platform::Value(platform::EnumValue{scenes, static_cast<long long>(SceneName::CareerMode)})};
-    switcher.Call("SelectScene", careerMode);
-  }
+  if (auto* switcher = sceneManager->GetComponent<SceneSwitcher>()) switcher->SelectScene(SceneName::CareerMode);
 }
 
 void CarGarage::ShowNotice(const platform::Ref<platform::GameObject>& notice) {

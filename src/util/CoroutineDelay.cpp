@@ -1,0 +1,10 @@
+#include "util/CoroutineDelay.h"
+
+namespace Kestrel {
+
+platform::Routine CoroutineDelay::Wait() {
+  if (realTime) co_await platform::WaitRealtime(seconds);
+  else co_await platform::WaitSeconds(seconds);
+}
+
+}  // namespace Kestrel

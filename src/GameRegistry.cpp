@@ -36,6 +36,7 @@ void ResetGameStatics() {
   Prowler::ResetMissionStatics();
   Prowler::ResetPlayerStatics();
   Prowler::ResetVehicleStatics();
+  Prowler::ResetTrafficStatics();
   Prowler::ResetAiStatics();
   Prowler::ResetPropsStatics();
   Prowler::ResetUiStatics();

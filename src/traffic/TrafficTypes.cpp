@@ -1,6 +1,13 @@
 #include "traffic/TrafficTypes.h"
 
+#include "traffic/CarAI.h"
 #include "traffic/CarDropPoint.h"
+#include "traffic/CarHealth.h"
+#include "traffic/CarPath.h"
+#include "traffic/DestroyedMat.h"
+#include "traffic/EnemyWheelRotate.h"
+#include "traffic/OpponentCarAI.h"
+#include "traffic/RandomMaterial.h"
 #include "traffic/TrafficManager.h"
 
 namespace Prowler {
@@ -8,6 +15,15 @@ namespace Prowler {
 void RegisterTrafficTypes(platform::Registry& registry) {
   TrafficManager::Register(registry);
   CarDropPoint::Register(registry);
+  MyCarAI::OpponentCarAI::Register(registry);
+  CarAI::Register(registry);
+  DestroyedMat::Register(registry);
+  CarHealth::Register(registry);
+  EnemyWheelRotate::Register(registry);
+  RandomMaterial::Register(registry);
+  CarPath::Register(registry);
 }
+
+void ResetTrafficStatics() { DestroyedMat::ResetStatics(); }
 
 }  // namespace Prowler

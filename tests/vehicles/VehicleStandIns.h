@@ -7,8 +7,8 @@
 
 namespace Prowler::test {
 
-// Stand-ins for the on-foot AI, opponent cars and traffic cars, registered under the names the
-// car looks for; each records what reached it.
+// Stand-ins for the on-foot AI and traffic cars, registered under the names the car looks for;
+// each records what reached it.
 enum class HumanState : int { Idle = 0, Dead = 7 };
 enum class DamagePoint : int { Body = 0, HeadShot = 1 };
 
@@ -17,12 +17,6 @@ class HumanStandIn : public platform::Component {
   HumanState AI_State = HumanState::Idle;
   std::vector<DamagePoint> hits;
   void ApplyDamage(DamagePoint point) { hits.push_back(point); }
-};
-
-class OpponentStandIn : public platform::Component {
- public:
-  std::vector<float> rams;
-  void ApplyCollisonDamage(float damage) { rams.push_back(damage); }
 };
 
 class TrafficStandIn : public platform::Component {
@@ -37,7 +31,6 @@ inline void RegisterStandIns(platform::Registry& r) {
   r.Component<HumanStandIn>("AIPackage::HumanAI")
       .Field("AI_State", &HumanStandIn::AI_State)
       .Method("ApplyDamage", &HumanStandIn::ApplyDamage);
-  r.Component<OpponentStandIn>("MyCarAI::OpponentCarAI").Method("ApplyCollisonDamage", &OpponentStandIn::ApplyCollisonDamage);
   r.Component<TrafficStandIn>("TrafficStandIn").Method("ApplyDamage", &TrafficStandIn::ApplyDamage);
 }
 

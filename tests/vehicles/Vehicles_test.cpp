@@ -14,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "state/GameConstants.h"
+#include "traffic/OpponentCarAI.h"
 #include "vehicles/Car.h"
 #include "vehicles/PolicCarLights.h"
 #include "vehicles/VehicleManager.h"
@@ -162,9 +163,14 @@ TEST_F(VehiclesTest, HittingTrafficDamagesItByTheImpactSpeed) {
 
 TEST_F(VehiclesTest, RammingAnOpponentCarCostsItTen) {
   StartRide();
-  auto& opponent = Place<OpponentStandIn>("Getaway", -10.0f);
+  platform::GameObject& getaway = engine().CreateObject("Getaway");
+  getaway.transform().SetPosition({0.0f, 0.0f, -10.0f});
+  getaway.AddComponent<platform::RigidBody>().isKinematic = true;
+  getaway.AddComponent<platform::BoxCollider>();
+  auto& opponent = getaway.AddComponent<MyCarAI::OpponentCarAI>();
+  const float before = opponent.Health.Health;
   EXPECT_EQ(Run("log clear\ncontact collision-enter Cars/Car0 Getaway speed 12\n"), "");
-  EXPECT_EQ(opponent.rams, std::vector<float>{10.0f});
+  EXPECT_FLOAT_EQ(opponent.Health.Health, before - Car::kOpponentRamDamage);
   EXPECT_FLOAT_EQ(car().sheild, 40.0f);
   EXPECT_EQ(Run("expect log contains \"Apply Damage TO Car\"\n"), "");
 }

@@ -1,8 +1,26 @@
 #include "ai/AiTypes.h"
 
+#include "ai/AIAttachment.h"
+#include "ai/AIEnums.h"
+#include "ai/AI_SphereSensor.h"
+#include "ai/CombatAtributes.h"
+#include "ai/DetectionAttributes.h"
+#include "ai/HealthAttributes.h"
+#include "ai/MovementAttributes.h"
+#include "ai/SFX.h"
+
 namespace Prowler {
 
-void RegisterAiTypes(platform::Registry& /*registry*/) {}
+void RegisterAiTypes(platform::Registry& registry) {
+  AIPackage::RegisterAIEnums(registry);
+  AIPackage::HealthAttributes::Register(registry);
+  AIPackage::CombatAtributes::Register(registry);
+  AIPackage::DetectionAttributes::Register(registry);
+  AIPackage::MovementAttributes::Register(registry);
+  AIPackage::SFX::Register(registry);
+  AIPackage::AI_SphereSensor::Register(registry);
+  AIPackage::AIAttachment::Register(registry);
+}
 
 void ResetAiStatics() {}
 

@@ -179,14 +179,14 @@ TEST_F(VehiclesTest, HumansHitAreThrownAndDamagedAtAnySpeedUnlessDead) {
   struct HumanCase {
     const char* name;
     float speed;
-    HumanState state;
+    AIPackage::State state;
     float shieldAfter;
     bool thrown;
   };
   const HumanCase cases[] = {
-      {"soft hit", 3.0f, HumanState::Idle, 50.0f, true},
-      {"hard hit", 20.0f, HumanState::Idle, 40.0f, true},
-      {"dead human", 20.0f, HumanState::Dead, 50.0f, false},
+      {"soft hit", 3.0f, AIPackage::State::Idle, 50.0f, true},
+      {"hard hit", 20.0f, AIPackage::State::Idle, 40.0f, true},
+      {"dead human", 20.0f, AIPackage::State::Dead, 50.0f, false},
   };
   for (const HumanCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -199,7 +199,7 @@ TEST_F(VehiclesTest, HumansHitAreThrownAndDamagedAtAnySpeedUnlessDead) {
     EXPECT_EQ(!Limb(walker).isKinematic, c.thrown);
     EXPECT_EQ(walker.hits.size(), c.thrown ? 1U : 0U);
     if (!c.thrown) continue;
-    EXPECT_EQ(walker.hits.front(), DamagePoint::HeadShot);
+    EXPECT_EQ(walker.hits.front(), AIPackage::DamagePoint::HeadShot);
     EXPECT_EQ(Run("run 9.5\n"), "");
     EXPECT_FALSE(Limb(walker).isKinematic);
     EXPECT_EQ(Run("run 1\n"), "");

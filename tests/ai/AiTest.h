@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "HumanAIStandIn.h"
+#include "console/Interpreter.h"
+#include "console/Session.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace AIPackage::test {
+
+// The sensor fixture scene, loaded, with the character stood in for. Bodies reach the sensor by
+// being placed and letting the physics world step; Run returns what the lines printed (failed
+// checks and errors), empty when all held.
+class AiTest : public ::testing::Test {
+ protected:
+  AiTest() { Load(); }
+
+  void Load() { EXPECT_EQ(Run("restart\nload sensor.scene.json\n"), ""); }
+
+  std::string Run(std::string_view text) {
+    interpreter.RunText(text, "sensor.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "ai");
+    std::string printed = out.str();
+    out.str("");
+    return printed;
+  }
+
+  // Moves a body into the sphere, `metres` ahead of the guard, or back to its parking spot far
+  // away, and lets a few physics steps notice it.
+  void Enter(const std::string& path, float metres) {
+    EXPECT_EQ(Run("place " + path + " 0 0 " + std::to_string(metres) + "\nstep 4\n"), "");
+  }
+  void Leave(const std::string& path) {
+    EXPECT_EQ(Run("place " + path + " 0 0 40\nstep 4\n"), "");
+  }
+
+  platform::Engine& engine() { return session.engine(); }
+  platform::GameObject& Object(std::string_view path) { return *engine().FindPath(path); }
+  HumanAIStandIn& guard() { return *Object("Guard").GetComponent<HumanAIStandIn>(); }
+  // The guard's target as a path, "none" when it has none.
+  std::string Target() { return guard().target ? guard().target->Path() : "none"; }
+
+  static prowler::console::SessionOptions Options() {
+    prowler::console::SessionOptions options;
+    options.dataDir = PROWLER_DATA_DIR;
+    options.extraTypes = RegisterHumanAIStandIn;
+    return options;
+  }
+
+  prowler::console::Session session{Options()};
+  std::ostringstream out;
+  prowler::console::Interpreter interpreter{session, out};
+};
+
+}  // namespace AIPackage::test

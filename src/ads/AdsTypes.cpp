@@ -4,12 +4,15 @@
 #include "ads/AdsManagerWrapper.h"
 #include "ads/AdsPanel.h"
 #include "ads/Ads_Handler.h"
+#include "ads/DailyRewardNew.h"
+#include "ads/Gold.h"
 #include "ads/HideNativeAd.h"
 #include "ads/IconAdsWrapper.h"
 #include "ads/PlaceholderName.h"
 #include "ads/RemoteValues.h"
 #include "ads/UserConsentManager.h"
 #include "ads/VideoReward.h"
+#include "ads/WatchVideoAdHandler.h"
 
 namespace Prowler {
 
@@ -24,6 +27,9 @@ void RegisterAdsTypes(platform::Registry& registry) {
   AdsListener::Register(registry);
   RemoteValues::Register(registry);
   VideoReward::Register(registry);
+  Gold::Register(registry);
+  Kestrel::WatchVideoAdHandler::Register(registry);
+  DailyRewardNew::Register(registry);
 }
 
 void ResetAdsStatics() {

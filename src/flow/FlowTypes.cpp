@@ -2,6 +2,7 @@
 
 #include "flow/All_Panel.h"
 #include "flow/GameLevels.h"
+#include "flow/LevelSelectionScript.h"
 #include "flow/LoadingGearRotate.h"
 #include "flow/MainMenuScript.h"
 #include "flow/ModeChanger.h"
@@ -16,6 +17,7 @@ namespace Prowler {
 void RegisterFlowTypes(platform::Registry& registry) {
   SceneSwitcher::Register(registry);
   GameLevels::Register(registry);
+  LevelSelectionScript::Register(registry);
   SplashLoader::Register(registry);
   NewLevelFlow::Register(registry);
   ModeChanger::Register(registry);
@@ -29,6 +31,7 @@ void RegisterFlowTypes(platform::Registry& registry) {
 void ResetFlowStatics() {
   SceneSwitcher::ResetStatics();
   GameLevels::ResetStatics();
+  LevelSelectionScript::ResetStatics();
 }
 
 }  // namespace Prowler

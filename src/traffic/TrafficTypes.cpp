@@ -8,12 +8,18 @@
 #include "traffic/EnemyWheelRotate.h"
 #include "traffic/OpponentCarAI.h"
 #include "traffic/RandomMaterial.h"
+#include "traffic/TrafficCar.h"
+#include "traffic/TrafficEnums.h"
 #include "traffic/TrafficManager.h"
+#include "traffic/TrafficVehicleController.h"
 
 namespace Prowler {
 
 void RegisterTrafficTypes(platform::Registry& registry) {
+  RegisterTrafficEnums(registry);
   TrafficManager::Register(registry);
+  TrafficVehicleController::Register(registry);
+  TrafficCar::Register(registry);
   CarDropPoint::Register(registry);
   MyCarAI::OpponentCarAI::Register(registry);
   CarAI::Register(registry);
@@ -24,6 +30,9 @@ void RegisterTrafficTypes(platform::Registry& registry) {
   CarPath::Register(registry);
 }
 
-void ResetTrafficStatics() { DestroyedMat::ResetStatics(); }
+void ResetTrafficStatics() {
+  DestroyedMat::ResetStatics();
+  TrafficManager::ResetStatics();
+}
 
 }  // namespace Prowler

@@ -1,6 +1,6 @@
 #include "ai/AIAttachment.h"
 
-#include "ai/HumanAIPeer.h"
+#include "ai/HumanAI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/physics/BoxCollider.h"
@@ -25,12 +25,11 @@ void AIAttachment::Register(platform::Registry& r) {
       .Method("DeAttach", &AIAttachment::DeAttach);
 }
 
-void AIAttachment::Start() { AI = HumanAIPeer::FindInParents(gameObject()); }
+void AIAttachment::Start() { AI = gameObject().GetComponentInParent<HumanAI>(); }
 
 void AIAttachment::Update() {
   if (!Attached) return;
-  const auto state = HumanAIPeer::StateOf(AI);
-  if (state == State::Arrest || state == State::Dead) DeAttach();
+  if (AI && (AI->AI_State == State::Arrest || AI->AI_State == State::Dead)) DeAttach();
 }
 
 void AIAttachment::DeAttach() {

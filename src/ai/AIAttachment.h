@@ -9,11 +9,13 @@ class Registry;
 
 namespace AIPackage {
 
+class HumanAI;
+
 // An object a character carries (a weapon, say) that drops from it, once, when the character
 // surrenders or dies: it leaves the character where it is and falls, tipping over.
 class AIAttachment : public platform::Component {
  public:
-  platform::Ref<platform::Component> AI;  // the carrying character, found when the level starts
+  platform::Ref<HumanAI> AI;              // the carrying character, found when the level starts
   bool Attached = true;                   // false once dropped, for good
 
   // Drops the object: gives it a box volume and a falling body if it lacks them, takes it off

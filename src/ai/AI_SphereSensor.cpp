@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "ai/HumanAIPeer.h"
+#include "ai/HumanAI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/physics/CharacterMotor.h"
@@ -56,7 +56,7 @@ void AI_SphereSensor::Register(platform::Registry& r) {
 
 void AI_SphereSensor::Start() {
   targetsInArea.clear();
-  AIComponent = HumanAIPeer::FindInParents(gameObject());
+  AIComponent = gameObject().GetComponentInParent<HumanAI>();
   auto& volume = gameObject().AddComponent<platform::SphereCollider>();
   volume.isTrigger = true;
   sphere = &volume;
@@ -114,8 +114,9 @@ bool AI_SphereSensor::InArea(const platform::GameObject& target) const {
 
 void AI_SphereSensor::PushTarget(bool keepWhileAttacking) {
   platform::Ref<platform::GameObject> best = GetTargetTransform();
-  if (!best && keepWhileAttacking && HumanAIPeer::StateOf(AIComponent) == State::Attack) return;
-  HumanAIPeer::SetTarget(AIComponent, best.Get());
+  if (!AIComponent) return;
+  if (!best && keepWhileAttacking && AIComponent->AI_State == State::Attack) return;
+  AIComponent->target = best;
 }
 
 bool AI_SphereSensor::PruneOne() {

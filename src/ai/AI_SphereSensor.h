@@ -18,12 +18,14 @@ namespace AIPackage {
 // What an on-foot character can notice: a trigger sphere around it that collects the scene
 // objects carrying a tag it looks for, ranks them nearest first and hands the best one to the
 // character (its `target`). The character creates it on a child object named "Sensor".
+class HumanAI;
+
 class AI_SphereSensor : public platform::Component {
  public:
   TagList tagsToDetect;         // tags that count; the owner makes it share its detection settings' list
   int obstacleLayer = 1;        // layer mask of what blocks sight, for the owner's sight test
   bool getFromDistance = true;  // rank the targets by distance, nearest first
-  platform::Ref<platform::Component> AIComponent;  // the owning character, found when the level starts
+  platform::Ref<HumanAI> AIComponent;  // the owning character, found when the level starts
   std::vector<platform::Ref<platform::GameObject>> targetsInArea;  // targets inside the sphere
   float SensorRadius = 5.0f;    // m; the owner sets it to its maxDetectDistance before the level starts
 

@@ -6,6 +6,7 @@
 #include "ai/CombatAtributes.h"
 #include "ai/DetectionAttributes.h"
 #include "ai/HealthAttributes.h"
+#include "ai/HumanAI.h"
 #include "ai/MovementAttributes.h"
 #include "ai/SFX.h"
 
@@ -20,6 +21,7 @@ void RegisterAiTypes(platform::Registry& registry) {
   AIPackage::SFX::Register(registry);
   AIPackage::AI_SphereSensor::Register(registry);
   AIPackage::AIAttachment::Register(registry);
+  AIPackage::HumanAI::Register(registry);
 }
 
 void ResetAiStatics() {}

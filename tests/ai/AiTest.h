@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "HumanAIStandIn.h"
+#include "ai/HumanAI.h"
 #include "console/Interpreter.h"
 #include "console/Session.h"
 #include "platform/core/Engine.h"
@@ -15,7 +15,8 @@
 
 namespace AIPackage::test {
 
-// The sensor fixture scene, loaded, with the character stood in for. Bodies reach the sensor by
+// The sensor fixture scene, loaded; its character is configured but held still (disabled), so
+// only its sensor and carried objects act. Bodies reach the sensor by
 // being placed and letting the physics world step; Run returns what the lines printed (failed
 // checks and errors), empty when all held.
 class AiTest : public ::testing::Test {
@@ -42,14 +43,13 @@ class AiTest : public ::testing::Test {
 
   platform::Engine& engine() { return session.engine(); }
   platform::GameObject& Object(std::string_view path) { return *engine().FindPath(path); }
-  HumanAIStandIn& guard() { return *Object("Guard").GetComponent<HumanAIStandIn>(); }
+  HumanAI& guard() { return *Object("Guard").GetComponent<HumanAI>(); }
   // The guard's target as a path, "none" when it has none.
   std::string Target() { return guard().target ? guard().target->Path() : "none"; }
 
   static prowler::console::SessionOptions Options() {
     prowler::console::SessionOptions options;
     options.dataDir = PROWLER_DATA_DIR;
-    options.extraTypes = RegisterHumanAIStandIn;
     return options;
   }
 

@@ -19,6 +19,7 @@
 #include "vehicles/PolicCarLights.h"
 #include "vehicles/VehicleManager.h"
 #include "VehicleStandIns.h"
+#include "ai/HumanAI.h"
 
 namespace Prowler::test {
 namespace {
@@ -66,6 +67,16 @@ class VehiclesTest : public ::testing::Test {
     object.CreateChild("Limb").AddComponent<platform::RigidBody>().isKinematic = true;
     return object.AddComponent<T>();
   }
+
+  // A walking character that a head shot leaves alive, so that every hit shows in its health;
+  // a frame that takes no time lets it start without moving the car.
+  AIPackage::HumanAI& PlaceWalker() {
+    auto& walker = Place<AIPackage::HumanAI>("Walker", 5.0f);
+    walker.Health.Health = kWalkerHealth;
+    engine().Step(0.0f);
+    return walker;
+  }
+  static constexpr float kWalkerHealth = 1000.0f;
 
   static platform::RigidBody& Limb(platform::Component& owner) {
     return *owner.transform().Find("Limb")->gameObject().GetComponent<platform::RigidBody>();
@@ -125,10 +136,10 @@ TEST_F(VehiclesTest, DeathFailsTheLevelOnce) {
 
 TEST_F(VehiclesTest, TheFirstContactDoesNothing) {
   EXPECT_EQ(Run("call Vehicles Prowler::VehicleManager.StartCarRide\n"), "");
-  auto& walker = Place<HumanStandIn>("Walker", 5.0f);
+  auto& walker = PlaceWalker();
   EXPECT_EQ(Run("contact collision-enter Cars/Car0 Walker speed 20\n"), "");
   EXPECT_FLOAT_EQ(car().sheild, 50.0f);
-  EXPECT_TRUE(walker.hits.empty());
+  EXPECT_FLOAT_EQ(walker.Health.Health, kWalkerHealth);
   EXPECT_TRUE(Limb(walker).isKinematic);
   EXPECT_FALSE(car().IsHeldUpright());
   EXPECT_EQ(Run("expect playing Cars/Car0/Crash = false\n"), "");
@@ -192,14 +203,14 @@ TEST_F(VehiclesTest, HumansHitAreThrownAndDamagedAtAnySpeedUnlessDead) {
     SCOPED_TRACE(c.name);
     Load();
     StartRide();
-    auto& walker = Place<HumanStandIn>("Walker", 5.0f);
+    auto& walker = PlaceWalker();
     walker.AI_State = c.state;
     EXPECT_EQ(Run("contact collision-enter Cars/Car0 Walker speed " + std::to_string(c.speed) + "\n"), "");
     EXPECT_FLOAT_EQ(car().sheild, c.shieldAfter);
     EXPECT_EQ(!Limb(walker).isKinematic, c.thrown);
-    EXPECT_EQ(walker.hits.size(), c.thrown ? 1U : 0U);
+    // A head shot, and no other hit, is what a thrown walker loses.
+    EXPECT_FLOAT_EQ(walker.Health.Health, kWalkerHealth - (c.thrown ? walker.Health.HeadShotDamage : 0.0f));
     if (!c.thrown) continue;
-    EXPECT_EQ(walker.hits.front(), AIPackage::DamagePoint::HeadShot);
     EXPECT_EQ(Run("run 9.5\n"), "");
     EXPECT_FALSE(Limb(walker).isKinematic);
     EXPECT_EQ(Run("run 1\n"), "");

@@ -31,8 +31,8 @@ class GameManager : public platform::Component {
   static void Register(platform::Registry& registry);
   static void ResetStatics();
 
-  // Meeting points of the running mission, filled by the manager, the level and the Parts that
-  // own the tutorial, the enemy spawner and the open-world runner.
+  // Meeting points of the running mission, filled by the manager, the level, the tutorial, the
+  // enemy spawner and the open-world runner.
   static platform::Ref<GameManager> Instance;
   static platform::Ref<Level> _level;
   static platform::Ref<platform::Component> _tut;

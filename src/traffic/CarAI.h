@@ -40,7 +40,7 @@ class CarAI : public platform::Component {
   void LoadPath();
   // One animation step: steer the front wheels, drive every wheel, place the wheel meshes.
   void ApplySteer();
-  // Destroys the car: the explosion, the wreck material, the parts blown apart 0.1 s later and the
+  // Destroys the car: the explosion, the wreck material, its pieces thrown loose 0.1 s later and the
   // car removed carDestroyWaitTime seconds later. A car already destroyed ignores it.
   void ApplyBulletDamage();
 

@@ -104,7 +104,7 @@ TEST_F(CarAITest, WithoutAnyPathNothingIsAnimated) {
 }
 
 // A shot wrecks the car: its follower stops, the explosion appears where it stands, the wreck
-// target takes the wreck material, the parts fly apart 0.1 s later and the car goes after
+// target takes the wreck material, its pieces are thrown loose 0.1 s later and the car goes after
 // carDestroyWaitTime. Later shots change nothing.
 TEST_F(CarAITest, AShotWrecksTheCarOnce) {
   const struct {

@@ -93,8 +93,8 @@ TEST_F(OpponentCarTest, ADeadCarIgnoresEveryLaterHit) {
   EXPECT_EQ(LogCount("Reports: Say KillCount"), 1);
 }
 
-// Death: the car stops and shows its effect at once; its parts fly apart 0.1 s later; its minimap
-// marker goes 2 s later and the whole car 3 s later.
+// Death: the car stops and shows its effect at once; its pieces are thrown loose 0.1 s later;
+// its minimap marker goes 2 s later and the whole car 3 s later.
 TEST_F(OpponentCarTest, ADeadCarStopsBlowsApartAndIsRemoved) {
   EXPECT_EQ(Run("run 2\n"), "");
   EXPECT_EQ(Run("expect field Getaway MyCarAI::OpponentCarAI.isMoving = true\n"), "");

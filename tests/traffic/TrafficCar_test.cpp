@@ -272,7 +272,7 @@ TEST_F(TrafficCarTest, DestroyingPullsBlowsApartAndRemovesOnce) {
   }
 }
 
-// The hooked car waits 1.25 s, is pulled for 3 s and blows apart 2 s into the pull; a second
+// The hooked car waits 1.25 s, is pulled for 3 s and is blown up 2 s into the pull; a second
 // request, hooked or not, changes nothing.
 TEST_F(TrafficCarTest, HookedCarIsPulledThenBlowsApart) {
   EXPECT_EQ(Run("set static GameConstants.Player Hero\nframe 0.05\n"), "");

@@ -6,7 +6,7 @@ namespace platform {
 
 class IgnoredPairs;
 
-// Which Bullet objects are paired at all. Parts of one body never meet; volumes without a body
+// Which Bullet objects are paired at all. Pieces of one body never meet; volumes without a body
 // never meet each other; a trigger meets anything that moves (also a kinematic body or a
 // character motor, which Bullet's own filter would drop); solids meet where one is dynamic.
 class PairFilter final : public btOverlapFilterCallback {

@@ -9,6 +9,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Registry.h"
 #include "platform/media/AudioSource.h"
+#include "platform/packages/MinimapMarker.h"
 #include "platform/packages/CarController.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
@@ -173,6 +174,7 @@ void Car::StartCarRide() {
     GetInParticles->SetActive(false);
     if (body) body->drag = kDrivingDrag;
   }
+  SetMinimapMarker(false);
   State = CarState::Driving;
   if (body) body->isKinematic = false;
   inCollision = false;
@@ -185,7 +187,13 @@ void Car::EndCarRide() {
     Driver->SetActive(false);
     State = CarState::Idle;
   }
+  SetMinimapMarker(true);
   if (body) body->isKinematic = true;
+}
+
+// The parked car shows on the minimap; the driven one is the player's own position there.
+void Car::SetMinimapMarker(bool shown) {
+  if (auto* marker = GetComponentInChildren<platform::MinimapMarker>(true)) marker->SetEnabled(shown);
 }
 
 void Car::ShowLights() {

@@ -95,6 +95,7 @@ class Car : public platform::Component {
 
  private:
   void HoldUpright(bool hold);
+  void SetMinimapMarker(bool shown);
   void ThrowHuman(platform::GameObject& human, const platform::Collision& collision);
   void ResetRagdoll();
 

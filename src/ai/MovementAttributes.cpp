@@ -1,23 +1,9 @@
 #include "ai/MovementAttributes.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/Registry.h"
+#include "util/PatrolOrder.h"
 
 namespace AIPackage {
-
-namespace {
-
-using Points = std::vector<platform::Ref<platform::GameObject>>;
-
-[[nodiscard]] platform::GameObject* PointAt(const Points& points, int index) {
-  if (index < 0 || index >= static_cast<int>(points.size())) return nullptr;
-  return points[static_cast<std::size_t>(index)].Get();
-}
-
-[[nodiscard]] int LastIndex(const Points& points) { return static_cast<int>(points.size()) - 1; }
-
-}  // namespace
 
 void MovementAttributes::Register(platform::Registry& r) {
   r.Record<MovementAttributes>("AIPackage::MovementAttributes")
@@ -36,40 +22,25 @@ void MovementAttributes::Register(platform::Registry& r) {
 }
 
 platform::GameObject* MovementAttributes::CurrentPatrolPath() const {
-  return PointAt(PatrolPath, currentPatrolPathIndex);
+  return Prowler::PatrolOrder::At(PatrolPath, currentPatrolPathIndex);
 }
 
 platform::GameObject* MovementAttributes::NextPatrolPath() {
-  if (PatrolPath.empty()) return nullptr;
-  const int last = LastIndex(PatrolPath);
-  if (!BackToPatrolRoutine) {
-    if (currentPatrolPathIndex < last) ++currentPatrolPathIndex;
-    else BackToPatrolRoutine = true;
-  } else {
-    if (currentPatrolPathIndex > 0) --currentPatrolPathIndex;
-    else BackToPatrolRoutine = false;
-  }
+  Prowler::PatrolOrder::StepBackAndForth(currentPatrolPathIndex, BackToPatrolRoutine, static_cast<int>(PatrolPath.size()));
   return CurrentPatrolPath();
 }
 
 platform::GameObject* MovementAttributes::NextRandomPatrolPath(platform::Random& random) {
-  const int count = static_cast<int>(PatrolPath.size());
-  for (int draw = 0; draw < count; ++draw) {
-    const int index = random.Range(0, count);
-    if (index != currentPatrolPathIndex) {
-      currentPatrolPathIndex = index;
-      break;
-    }
-  }
+  Prowler::PatrolOrder::DrawAnother(currentPatrolPathIndex, static_cast<int>(PatrolPath.size()), random);
   return CurrentPatrolPath();
 }
 
 platform::GameObject* MovementAttributes::CurrentEscapePath() const {
-  return PointAt(EscapePath, currentEscapePathIndex);
+  return Prowler::PatrolOrder::At(EscapePath, currentEscapePathIndex);
 }
 
 platform::GameObject* MovementAttributes::NextEscapePath() {
-  if (currentEscapePathIndex >= LastIndex(EscapePath)) return nullptr;
+  if (currentEscapePathIndex >= static_cast<int>(EscapePath.size()) - 1) return nullptr;
   ++currentEscapePathIndex;
   return CurrentEscapePath();
 }

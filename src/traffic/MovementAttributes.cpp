@@ -1,8 +1,7 @@
 #include "traffic/MovementAttributes.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/Registry.h"
+#include "util/PatrolOrder.h"
 
 namespace MyCarAI {
 
@@ -22,31 +21,16 @@ void MovementAttributes::Register(platform::Registry& r) {
 }
 
 platform::GameObject* MovementAttributes::CurrentPatrolPath() const {
-  if (currentPatrolPathIndex < 0 || currentPatrolPathIndex >= static_cast<int>(PatrolPath.size())) return nullptr;
-  return PatrolPath[static_cast<std::size_t>(currentPatrolPathIndex)].Get();
+  return Prowler::PatrolOrder::At(PatrolPath, currentPatrolPathIndex);
 }
 
 platform::GameObject* MovementAttributes::NextPatrolPath() {
-  const int last = static_cast<int>(PatrolPath.size()) - 1;
-  if (!BackToPatrolRoutine) {
-    if (currentPatrolPathIndex < last) ++currentPatrolPathIndex;
-    else BackToPatrolRoutine = true;
-  } else {
-    if (currentPatrolPathIndex > 0) --currentPatrolPathIndex;
-    else BackToPatrolRoutine = false;
-  }
+  Prowler::PatrolOrder::StepBackAndForth(currentPatrolPathIndex, BackToPatrolRoutine, static_cast<int>(PatrolPath.size()));
   return CurrentPatrolPath();
 }
 
 platform::GameObject* MovementAttributes::NextRandomPatrolPath(platform::Random& random) {
-  const int count = static_cast<int>(PatrolPath.size());
-  for (int attempt = 0; attempt < count; ++attempt) {
-    const int drawn = random.Range(0, count);
-    if (drawn != currentPatrolPathIndex) {
-      currentPatrolPathIndex = drawn;
-      break;
-    }
-  }
+  Prowler::PatrolOrder::DrawAnother(currentPatrolPathIndex, static_cast<int>(PatrolPath.size()), random);
   return CurrentPatrolPath();
 }
 

@@ -2,23 +2,21 @@
 
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "GameRegistry.h"
 #include "ads/AdsManagerWrapper.h"
 #include "ads/HideNativeAd.h"
 #include "ads/IconAdsWrapper.h"
 #include "ads/RemoteValues.h"
-#include "console/Interpreter.h"
-#include "console/Session.h"
-#include "platform/PlatformRegistry.h"
+#include "GameRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/PlatformRegistry.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "support/ScriptDriver.h"
 
 namespace Prowler::test {
 namespace {
@@ -30,22 +28,12 @@ const std::filesystem::path kTestDir = std::filesystem::path(PROWLER_TEST_DIR) /
 // and errors, empty when all held.
 class AdsTest : public ::testing::Test {
  protected:
-  explicit AdsTest(std::filesystem::path dataDir = PROWLER_DATA_DIR) : session(Options(std::move(dataDir))) {}
+  explicit AdsTest(std::filesystem::path dataDir = PROWLER_DATA_DIR)
+      : driver({.folder = "ads", .scriptName = "ads.scenario", .dataDir = std::move(dataDir)}) {}
 
-  static prowler::console::SessionOptions Options(std::filesystem::path dataDir) {
-    prowler::console::SessionOptions options;
-    options.dataDir = std::move(dataDir);
-    return options;
-  }
+  std::string Run(std::string_view text) { return driver.Run(text); }
 
-  std::string Run(std::string_view text) {
-    interpreter.RunText(text, "ads.scenario", kTestDir);
-    std::string printed = out.str();
-    out.str("");
-    return printed;
-  }
-
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   std::vector<std::string> AdsJournal() { return engine().journal().Lines("ads"); }
   bool Logged(std::string_view line) {
     for (const std::string& l : engine().log().Lines())
@@ -62,9 +50,7 @@ class AdsTest : public ::testing::Test {
     ASSERT_TRUE(AdsManagerWrapper::Instance);
   }
 
-  prowler::console::Session session;
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver;
 };
 
 struct BannerCase {
@@ -93,7 +79,7 @@ TEST_F(AdsTest, EachPlacementOwnsOneBannerViewAndOnlyOneBannerShows) {
   };
   for (const BannerCase& c : cases) {
     SCOPED_TRACE(c.name);
-    session.Restart();
+    driver.session().Restart();
     LoadStarted();
     for (const std::string call : c.calls) {
       const std::string command = call == "hide" ? "HideBanner" : "ShowBanner " + call;
@@ -108,7 +94,7 @@ TEST_F(AdsTest, AStartedSdkPreloadsAndBindsTheReactions) {
   ASSERT_EQ(Run("load ads.scene.json\njournal clear\ncall AdsManager Prowler::AdsManagerWrapper.initialize false\n"),
             "");
   EXPECT_EQ(AdsJournal(), std::vector<std::string>{"init consent=false"});
-  session.Step(1);
+  driver.session().Step(1);
   EXPECT_EQ(AdsJournal(), (std::vector<std::string>{"init consent=false", "load interstitial", "load rewarded"}));
   for (const char* line : {"Debugger_Interstitial Bound", "Debugger_Banner Bound", "Debugger_Icon Bound"})
     EXPECT_TRUE(Logged(line)) << line;
@@ -154,7 +140,7 @@ TEST_F(AdsTest, SdkReportsAreLoggedAndPreloadTheNextAdvertOnce) {
   };
   for (const ReactionCase& c : cases) {
     SCOPED_TRACE(c.name);
-    session.Restart();
+    driver.session().Restart();
     ASSERT_EQ(Run(std::string(c.setup) + "load ads.scene.json\n"
                   "call AdsManager Prowler::AdsManagerWrapper.initialize true\nstep 2\n"
                   "call AdsManager Prowler::AdsManagerWrapper.initialize true\nstep 2\njournal clear\nlog clear\n" +
@@ -267,7 +253,7 @@ TEST_F(AdsTest, TheAdvertDelayMustBeExceededAndThenStartsAgain) {
   };
   for (const DelayCase& c : cases) {
     SCOPED_TRACE(c.name);
-    session.Restart();
+    driver.session().Restart();
     RemoteValues::setTime1ForAds();
     const platform::DateTime mark = RemoteValues::Time1ForAds;
     ASSERT_EQ(Run(std::string("clock add ") + c.elapsed + "\n"), "");
@@ -301,13 +287,13 @@ TEST_F(AdsTest, InitialisingTheRemoteValuesMarksTheClockAndTakesAFetchedDelay) {
   };
   for (const FetchCase& c : cases) {
     SCOPED_TRACE(c.name);
-    session.Restart();
+    driver.session().Restart();
     ASSERT_EQ(Run(std::string(c.server) + "clock add 500\ncall static RemoteValues.iniliaze\n"), "");
     RemoteValues& remote = RemoteValues::Instance();
     EXPECT_TRUE(remote.is_initialized);
     EXPECT_EQ(RemoteValues::Time1ForAds, engine().clock().NowUtc());
     EXPECT_EQ(remote.getRemoteValue("AdDelay"), "80") << "nothing is taken before the reply";
-    session.Step(1);
+    driver.session().Step(1);
     EXPECT_EQ(remote.getRemoteValue("AdDelay"), c.adDelay);
     EXPECT_EQ(remote.getRemoteValue("TutorialByPass"), "true");
     EXPECT_EQ(remote.getRemoteValue("NoSuchKey"), std::nullopt);
@@ -360,7 +346,7 @@ TEST_F(ConsentTest, TheFirstRunAsksAndStartsTheSdkWithTheAnswer) {
   };
   for (const AnswerCase& c : cases) {
     SCOPED_TRACE(c.button);
-    session.Restart();
+    driver.session().Restart();
     ASSERT_EQ(Run("prefs clear\nload Consent\n"
                   "expect shown Canvas/Terms = true\n"
                   "expect journal device contains screen-awake\n"
@@ -388,7 +374,7 @@ TEST_F(ConsentTest, AnAnsweredQuestionIsNotAskedAgainAndTheSdkStartsAtOnce) {
   };
   for (const AnswerCase& c : cases) {
     SCOPED_TRACE(c.button);
-    session.Restart();
+    driver.session().Restart();
     ASSERT_EQ(Run(std::string("prefs set int TermsShown 1\nprefs set int userConsent ") + c.consent +
                   "\nload Consent\n"
                   "expect shown Canvas/Terms = false\n"

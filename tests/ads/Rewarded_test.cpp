@@ -1,45 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "ads/WatchVideoAdHandler.h"
-#include "console/Interpreter.h"
-#include "console/Session.h"
 #include "platform/core/Engine.h"
 #include "state/GameConstants.h"
+#include "support/ScriptDriver.h"
 
 namespace Prowler::test {
 namespace {
-
-const std::filesystem::path kTestDir = std::filesystem::path(PROWLER_TEST_DIR) / "ads";
 
 // The rewarded-offers fixture scene driven through the console language. Run returns what the
 // lines printed: failed checks and errors, empty when all held.
 class RewardedTest : public ::testing::Test {
  protected:
-  RewardedTest() : session(Options()) {}
+  std::string Run(std::string_view text) { return driver.Run(text); }
 
-  static prowler::console::SessionOptions Options() {
-    prowler::console::SessionOptions options;
-    options.dataDir = PROWLER_DATA_DIR;
-    return options;
-  }
-
-  std::string Run(std::string_view text) {
-    interpreter.RunText(text, "rewarded.scenario", kTestDir);
-    std::string printed = out.str();
-    out.str("");
-    return printed;
-  }
-
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   platform::PreferenceStore& prefs() { return engine().prefs(); }
   bool Shown(std::string_view path) {
     const platform::GameObject* object = engine().FindPath(path);
@@ -47,9 +29,7 @@ class RewardedTest : public ::testing::Test {
   }
   int Cash() { return GameConstants::GAME_CASH(); }
 
-  prowler::console::Session session;
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "ads", .scriptName = "rewarded.scenario"}};
 };
 
 struct OfferCase {
@@ -71,7 +51,7 @@ TEST_F(RewardedTest, ACompletedVideoPaysTheArmedOffer) {
   };
   for (const OfferCase& c : cases) {
     SCOPED_TRACE(c.name);
-    session.Restart();
+    driver.session().Restart();
     ASSERT_EQ(Run("prefs clear\nprefs set int gamecash 1000\nload rewarded.scene.json\n"
                   "set static Prowler::VideoReward.RewardToDouble 350\nads ready rewarded onReward yes\n"
                   "click Offers/" + std::string(c.offer) + "\nclick Offers/Watch\nads finish complete\n"),
@@ -124,7 +104,7 @@ TEST_F(RewardedTest, AFailedVideoDisarmsTheOfferAndTellsThePlayerOnlyWhenOneWasA
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
-    session.Restart();
+    driver.session().Restart();
     std::string arm = *c.offer ? "click Offers/" + std::string(c.offer) + "\n" : "";
     ASSERT_EQ(Run("prefs set int gamecash 0\nload rewarded.scene.json\nads ready rewarded onReward yes\n" + arm +
                   "click Offers/Watch\nclick Coins\nads finish fail\n"),
@@ -243,7 +223,7 @@ TEST_F(RewardedTest, TheDailyRewardIsOfferedOncePerCalendarDayUntilEveryLevelIsU
   };
   for (const DailyCase& c : cases) {
     SCOPED_TRACE(c.name);
-    session.Restart();
+    driver.session().Restart();
     std::string setup = "prefs clear\nclock set " + std::string(c.now) + "\n";
     if (c.unlockLevel) setup += "prefs set int UnlockLevel " + std::to_string(*c.unlockLevel) + "\n";
     if (c.last) setup += "prefs set string LastDateTime \"" + std::string(*c.last) + "\"\n";

@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "ai/HumanAI.h"
-#include "console/Interpreter.h"
-#include "console/Session.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "support/ScriptDriver.h"
 
 namespace AIPackage::test {
 
@@ -26,10 +23,7 @@ class AiTest : public ::testing::Test {
   void Load() { EXPECT_EQ(Run("restart\nload sensor.scene.json\n"), ""); }
 
   std::string Run(std::string_view text) {
-    interpreter.RunText(text, "sensor.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "ai");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
+    return driver.Run(text);
   }
 
   // Moves a body into the sphere, `metres` ahead of the guard, or back to its parking spot far
@@ -41,21 +35,13 @@ class AiTest : public ::testing::Test {
     EXPECT_EQ(Run("place " + path + " 0 0 40\nstep 4\n"), "");
   }
 
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   platform::GameObject& Object(std::string_view path) { return *engine().FindPath(path); }
   HumanAI& guard() { return *Object("Guard").GetComponent<HumanAI>(); }
   // The guard's target as a path, "none" when it has none.
   std::string Target() { return guard().target ? guard().target->Path() : "none"; }
 
-  static prowler::console::SessionOptions Options() {
-    prowler::console::SessionOptions options;
-    options.dataDir = PROWLER_DATA_DIR;
-    return options;
-  }
-
-  prowler::console::Session session{Options()};
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "ai", .scriptName = "sensor.scenario"}};
 };
 
 }  // namespace AIPackage::test

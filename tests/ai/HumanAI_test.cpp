@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "ai/AI_SphereSensor.h"
 #include "ai/HumanAI.h"
-#include "console/Interpreter.h"
-#include "console/Session.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/media/Animator.h"
@@ -20,6 +16,7 @@
 #include "platform/packages/MinimapMarker.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "support/ScriptDriver.h"
 
 namespace AIPackage::test {
 namespace {
@@ -37,10 +34,7 @@ class HumanAITest : public ::testing::Test {
   }
 
   std::string Run(std::string_view text) {
-    interpreter.RunText(text, "humans.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "ai");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
+    return driver.Run(text);
   }
 
   // Puts the hero `dx`, `dz` metres from the character and lets the physics notice it.
@@ -49,7 +43,7 @@ class HumanAITest : public ::testing::Test {
     EXPECT_EQ(Run("place Hero " + std::to_string(at.x) + " 0 " + std::to_string(at.z) + "\nstep 4\n"), "");
   }
 
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   platform::GameObject& Object(std::string_view path) { return *engine().FindPath(path); }
   HumanAI& Human(std::string_view name) { return *Object(name).GetComponent<HumanAI>(); }
   [[nodiscard]] bool Exists(std::string_view path) { return engine().FindPath(path) != nullptr; }
@@ -60,15 +54,7 @@ class HumanAITest : public ::testing::Test {
     return total;
   }
 
-  static prowler::console::SessionOptions Options() {
-    prowler::console::SessionOptions options;
-    options.dataDir = PROWLER_DATA_DIR;
-    return options;
-  }
-
-  prowler::console::Session session{Options()};
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "ai", .scriptName = "humans.scenario"}};
   std::map<std::string, int> reports;  // "Character Hook" -> times raised
 
  private:

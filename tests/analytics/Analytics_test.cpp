@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,19 +10,12 @@
 
 #include "ads/RemoteValues.h"
 #include "analytics/FbAnalytics.h"
-#include "console/Interpreter.h"
-#include "console/Session.h"
+#include "support/ScriptDriver.h"
 
 namespace Prowler::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-prowler::console::SessionOptions Options() {
-  prowler::console::SessionOptions options;
-  options.dataDir = PROWLER_DATA_DIR;
-  return options;
-}
 
 // A run of the scenario language over the analytics fixture scenes: boot.scene.json holds the
 // facade ("Analytics"); level.scene.json a level wired to the level detector, a pause button
@@ -33,10 +24,7 @@ class FbAnalyticsTest : public ::testing::Test {
  protected:
   // What the lines printed: failed checks and errors, empty when all held.
   std::string Run(std::string_view text) {
-    interpreter.RunText(text, "analytics.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "analytics");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
+    return driver.Run(text);
   }
 
   // A new run with the facade started and its journal lines forgotten.
@@ -44,12 +32,10 @@ class FbAnalyticsTest : public ::testing::Test {
     EXPECT_EQ(Run(fmt::format("restart\nprefs clear\n{}\nload boot.scene.json\nstep\njournal clear\n", settings)), "");
   }
 
-  Lines Journal() { return session.engine().journal().Lines("analytics"); }
+  Lines Journal() { return driver.engine().journal().Lines("analytics"); }
   static FbAnalytics& Facade() { return *FbAnalytics::instance; }
 
-  prowler::console::Session session{Options()};
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "analytics", .scriptName = "analytics.scenario"}};
 };
 
 TEST_F(FbAnalyticsTest, StartUpChecksThenEnablesLogsInAndStartsTheRemoteValuesAtTheNextFrame) {
@@ -75,7 +61,7 @@ TEST_F(FbAnalyticsTest, UnavailableDependenciesKeepAnalyticsOffForTheRun) {
   EXPECT_EQ(Journal(), Lines{"check"});
   EXPECT_FALSE(Facade().sdkReady);
   EXPECT_FALSE(RemoteValues::Instance().is_initialized);
-  const Lines& log = session.engine().log().Lines();
+  const Lines& log = driver.engine().log().Lines();
   EXPECT_NE(std::find(log.begin(), log.end(), "error: Could not resolve all analytics dependencies: Unavailable"),
             log.end());
 }
@@ -154,7 +140,7 @@ TEST_F(FbAnalyticsTest, TheFacadeOutlivesSceneLoadsAndALaterCopyStartsNothing) {
                 "call Analytics Prowler::FbAnalytics.LogEvent After\n"),
             "");
   EXPECT_EQ(Journal(), (Lines{"check", "enable", "login", "event After"}));
-  EXPECT_EQ(session.engine().FindObjectsOfType<FbAnalytics>().size(), 1u);
+  EXPECT_EQ(driver.engine().FindObjectsOfType<FbAnalytics>().size(), 1u);
 }
 
 TEST_F(FbAnalyticsTest, TheButtonAndLevelHookTargetsReportNothing) {

@@ -1,40 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/Interpreter.h"
-#include "console/Session.h"
 #include "flow/LevelSelectionScript.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "state/GameConstants.h"
+#include "support/ScriptDriver.h"
 
 namespace Prowler::test {
 namespace {
 
 constexpr const char* kPanel = "Canvas/StorySelection";
 
-prowler::console::SessionOptions Options() {
-  prowler::console::SessionOptions options;
-  options.dataDir = PROWLER_DATA_DIR;
-  return options;
-}
-
 class LevelSelectionTest : public ::testing::Test {
  protected:
   std::string Run(std::string_view text) {
-    interpreter.RunText(text, "levels.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "flow");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
+    return driver.Run(text);
   }
 
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   platform::PreferenceStore& prefs() { return engine().prefs(); }
 
   void StoreOrDelete(const std::string& key, std::optional<int> value) {
@@ -47,9 +35,7 @@ class LevelSelectionTest : public ::testing::Test {
     return prefs().GetInt(key, 0);
   }
 
-  prowler::console::Session session{Options()};
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "flow", .scriptName = "levels.scenario"}};
 };
 
 // What a visit of the menu's panel unlocks and stores, by the stored progress.

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/Interpreter.h"
-#include "console/Session.h"
 #include "flow/SceneSwitcher.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Services.h"
+#include "support/ScriptDriver.h"
 
 namespace Prowler::test {
 namespace {
@@ -66,25 +63,15 @@ void RegisterStandIns(platform::Registry& r) {
       .Method("ArrowClicked", &SelectionScreenStandIn::ArrowClicked);
 }
 
-prowler::console::SessionOptions Options() {
-  prowler::console::SessionOptions options;
-  options.dataDir = PROWLER_DATA_DIR;
-  options.extraTypes = RegisterStandIns;
-  return options;
-}
-
 using Requests = std::vector<std::string>;
 
 class SceneFlowTest : public ::testing::Test {
  protected:
   std::string Run(std::string_view text) {
-    interpreter.RunText(text, "flow.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "flow");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
+    return driver.Run(text);
   }
 
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   platform::Services& services() { return platform::Services::Of(engine()); }
 
   // A persistent gateway, as the start-up scene leaves one for the whole run.
@@ -105,13 +92,11 @@ class SceneFlowTest : public ::testing::Test {
   // Starts the ad SDK; it reports its start at the next frame.
   void StartSdk() {
     services().ads().Initialize(true, {});
-    session.Step(1);
+    driver.session().Step(1);
     ASSERT_TRUE(services().ads().IsInitialized());
   }
 
-  prowler::console::Session session{Options()};
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "flow", .scriptName = "flow.scenario", .extraTypes = RegisterStandIns}};
 };
 
 TEST_F(SceneFlowTest, MenuAdvertsWaitForTheSdkExceptTheModeChoice) {
@@ -171,11 +156,11 @@ TEST_F(SceneFlowTest, GrantedHeroIsBroughtIntoViewByOneRightArrowPress) {
   auto& switcher = *engine().FindPath("SceneManager")->GetComponent<SceneSwitcher>();
   switcher._HeroSelectionManager = &heroScreen;
 
-  session.RunFor(0.15);
+  driver.session().RunFor(0.15);
   EXPECT_TRUE(heroScreen.arrows.empty());
-  session.RunFor(0.1);
+  driver.session().RunFor(0.1);
   EXPECT_EQ(heroScreen.arrows, std::vector<bool>{false});
-  session.RunFor(1.0);
+  driver.session().RunFor(1.0);
   EXPECT_EQ(heroScreen.arrows.size(), 1u);
   EXPECT_EQ(Run("expect shown Canvas/HeroSelection = true\nexpect shown Canvas/CharactorReward = true\n"), "");
 }
@@ -185,7 +170,7 @@ TEST_F(SceneFlowTest, ArrowPressOnAScreenWithoutArrowsIsReported) {
   ASSERT_EQ(Run("prefs set int BallPurchasePanel 1\nload CarSelection\n"), "");
   auto& switcher = *engine().FindPath("SceneManager")->GetComponent<SceneSwitcher>();
   switcher._BallSelectionManager = &switcher;
-  session.RunFor(0.3);
+  driver.session().RunFor(0.3);
   bool reported = false;
   for (const std::string& line : engine().log().Lines())
     reported = reported || line.find("\"SceneManager\" has no ArrowClicked(bool)") != std::string::npos;

@@ -53,7 +53,7 @@ class Suspect : public platform::Component {
 
 class CallBacksSceneTest : public MissionTest {
  protected:
-  CallBacksSceneTest() : MissionTest(Options([](platform::Registry& r) { Suspect::Register(r); })) {}
+  CallBacksSceneTest() : MissionTest([](platform::Registry& r) { Suspect::Register(r); }) {}
 };
 
 // The hooks come from scene data inside the record and reach the level's entries.

@@ -25,7 +25,7 @@ TEST_F(EndRoutinesTest, EndDialogsWaitInGameTimeAtAReducedTimeScale) {
   };
   for (const SlowEnd& c : cases) {
     SCOPED_TRACE(c.name);
-    session.Restart();
+    driver.session().Restart();
     ASSERT_EQ(Run("prefs set int DemoMission 1\n"
                   "prefs set int MaxStory 2\n"
                   "set static GameConstants.LEVELNO 2\n"
@@ -34,9 +34,9 @@ TEST_F(EndRoutinesTest, EndDialogsWaitInGameTimeAtAReducedTimeScale) {
               "");
     platform::Time::SetTimeScale(0.1f);
     ASSERT_EQ(Run(std::string("call Levels/Capture Prowler::Level.") + c.end + "\n"), "");
-    session.RunFor(c.wait / 0.1 - 0.1);
+    driver.session().RunFor(c.wait / 0.1 - 0.1);
     EXPECT_EQ(Run(std::string("expect shown ") + c.dialog + " = false\n"), "");
-    session.RunFor(0.2);
+    driver.session().RunFor(0.2);
     EXPECT_EQ(Run(std::string("expect shown ") + c.dialog + " = true\n"
                   "expect muted Sounds/Street = true\n"),
               "");
@@ -47,7 +47,7 @@ TEST_F(EndRoutinesTest, EndDialogsWaitInGameTimeAtAReducedTimeScale) {
 TEST_F(EndRoutinesTest, PauseRestartsTheAdvertDelayClock) {
   ASSERT_EQ(Run("prefs set int DemoMission 1\nload mission.scene.json\nstep 2\n"), "");
   EXPECT_EQ(RemoteValues::Time1ForAds, platform::DateTime{});
-  session.RunFor(10.0);
+  driver.session().RunFor(10.0);
   ASSERT_EQ(Run("call GameManager Prowler::GameManager.Pause\n"), "");
   const platform::DateTime firstPause = engine().clock().NowUtc();
   EXPECT_EQ(RemoteValues::Time1ForAds, firstPause);

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "console/Interpreter.h"
-#include "console/Session.h"
+#include "support/ScriptDriver.h"
 
 namespace Prowler::test {
 
@@ -17,27 +15,14 @@ namespace Prowler::test {
 // types). Run returns what the lines printed: failed checks and errors, empty when all held.
 class MissionTest : public ::testing::Test {
  protected:
-  static prowler::console::SessionOptions Options(std::function<void(platform::Registry&)> extraTypes = {}) {
-    prowler::console::SessionOptions options;
-    options.dataDir = PROWLER_DATA_DIR;
-    options.extraTypes = std::move(extraTypes);
-    return options;
-  }
+  explicit MissionTest(std::function<void(platform::Registry&)> extraTypes = {})
+      : driver({.folder = "mission", .scriptName = "mission.scenario", .extraTypes = std::move(extraTypes)}) {}
 
-  explicit MissionTest(prowler::console::SessionOptions options = Options()) : session(std::move(options)) {}
+  std::string Run(std::string_view text) { return driver.Run(text); }
 
-  std::string Run(std::string_view text) {
-    interpreter.RunText(text, "mission.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "mission");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
-  }
+  platform::Engine& engine() { return driver.engine(); }
 
-  platform::Engine& engine() { return session.engine(); }
-
-  prowler::console::Session session;
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver;
 };
 
 }  // namespace Prowler::test

@@ -1,30 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "console/Interpreter.h"
-#include "console/Session.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "player/CharacterUIMode.h"
 #include "player/FTPSManager.h"
 #include "state/GameConstants.h"
+#include "support/ScriptDriver.h"
 
 namespace Prowler::test {
 namespace {
-
-prowler::console::SessionOptions Options() {
-  prowler::console::SessionOptions options;
-  options.dataDir = PROWLER_DATA_DIR;
-  return options;
-}
 
 // The mode fixture scene, loaded: hero at (10, 0, 10), its spawn point at (5, 0, 5), the mode
 // still at its scene value Default.
@@ -36,13 +27,10 @@ class CharacterModesTest : public ::testing::Test {
   void Load() { EXPECT_EQ(Run("restart\nload modes.scene.json\n"), ""); }
 
   std::string Run(std::string_view text) {
-    interpreter.RunText(text, "modes.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "player");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
+    return driver.Run(text);
   }
 
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   platform::GameObject& Object(std::string_view path) { return *engine().FindPath(path); }
   FTPSManager& manager() { return *Object("ControllerManager").GetComponent<FTPSManager>(); }
   CharacterUIMode& ui() { return *Object("ControllerUI").GetComponent<CharacterUIMode>(); }
@@ -55,9 +43,7 @@ class CharacterModesTest : public ::testing::Test {
     return errors;
   }
 
-  prowler::console::Session session{Options()};
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "player", .scriptName = "modes.scenario"}};
 };
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected) {

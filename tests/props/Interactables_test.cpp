@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
-#include "console/Interpreter.h"
-#include "console/Session.h"
 #include "platform/core/Engine.h"
 #include "platform/media/Animation.h"
 #include "platform/media/AnimationClip.h"
@@ -21,16 +17,11 @@
 #include "props/SafeCracker.h"
 #include "props/VisibleAnimObj.h"
 #include "state/GameConstants.h"
+#include "support/ScriptDriver.h"
 #include "ui/ProgressBar.h"
 
 namespace Prowler::test {
 namespace {
-
-prowler::console::SessionOptions Options() {
-  prowler::console::SessionOptions options;
-  options.dataDir = PROWLER_DATA_DIR;
-  return options;
-}
 
 // The interactables fixture loaded, with a counter on the interactables' class-wide event.
 class InteractablesTest : public ::testing::Test {
@@ -42,18 +33,13 @@ class InteractablesTest : public ::testing::Test {
   ~InteractablesTest() override { IntractableObject::OnTaskCompleteEvent.UnsubscribeAll(this); }
 
   std::string Run(std::string_view text) {
-    interpreter.RunText(text, "interactables.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "props");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
+    return driver.Run(text);
   }
 
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   platform::GameObject& Object(std::string_view path) { return *engine().FindPath(path); }
 
-  prowler::console::Session session{Options()};
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "props", .scriptName = "interactables.scenario"}};
   int relayed = 0;  // raises of IntractableObject::OnTaskCompleteEvent seen
 };
 

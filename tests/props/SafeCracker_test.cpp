@@ -1,26 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/Interpreter.h"
-#include "console/Session.h"
 #include "mission/Level.h"
 #include "platform/core/Engine.h"
 #include "props/LockRing.h"
 #include "props/SafeCracker.h"
+#include "support/ScriptDriver.h"
 
 namespace Prowler::test {
 namespace {
-
-prowler::console::SessionOptions Options() {
-  prowler::console::SessionOptions options;
-  options.dataDir = PROWLER_DATA_DIR;
-  return options;
-}
 
 TEST(LockRingTest, AlignedUprightOrUpsideDownOnly) {
   struct AngleCase {
@@ -45,13 +36,10 @@ class SafeCrackerTest : public ::testing::Test {
   ~SafeCrackerTest() override { SafeCracker::OnDoorCracked.UnsubscribeAll(this); }
 
   std::string Run(std::string_view text) {
-    interpreter.RunText(text, "safe.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "props");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
+    return driver.Run(text);
   }
 
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   platform::GameObject& Object(std::string_view path) { return *engine().FindPath(path); }
   SafeCracker& safe() { return *Object("Canvas/SafeCracking").GetComponent<SafeCracker>(); }
   LockRing& ring(std::size_t dial) { return *safe().Rings.at(dial); }
@@ -67,9 +55,7 @@ class SafeCrackerTest : public ::testing::Test {
   }
   int currentTask() { return Object("Level").GetComponent<Level>()->currentTask; }
 
-  prowler::console::Session session{Options()};
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "props", .scriptName = "safe.scenario"}};
 };
 
 TEST_F(SafeCrackerTest, StartsWithOnlyTheFirstButtonAndEveryDialTurning) {

@@ -1,26 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "console/Interpreter.h"
-#include "console/Session.h"
 #include "platform/core/Engine.h"
 #include "player/CharacterUIMode.h"
 #include "state/GameConstants.h"
+#include "support/ScriptDriver.h"
 #include "traffic/CarDropPoint.h"
 #include "vehicles/Car.h"
 
 namespace Prowler::test {
 namespace {
-
-prowler::console::SessionOptions Options() {
-  prowler::console::SessionOptions options;
-  options.dataDir = PROWLER_DATA_DIR;
-  return options;
-}
 
 // The drop-point fixture scene, loaded; bodies reach the spot by being moved there and letting the
 // physics world step.
@@ -29,10 +20,7 @@ class CarDropPointTest : public ::testing::Test {
   void Load() { EXPECT_EQ(Run("restart\nload droppoint.scene.json\n"), ""); }
 
   std::string Run(std::string_view text) {
-    interpreter.RunText(text, "droppoint.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "traffic");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
+    return driver.Run(text);
   }
 
   // Moves the body onto the drop point (world (-3, 0, 0)) or back to where it was parked.
@@ -41,16 +29,14 @@ class CarDropPointTest : public ::testing::Test {
     EXPECT_EQ(Run("place " + body + " " + place + "\nstep 3\n"), "");
   }
 
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   platform::GameObject& Object(std::string_view path) { return *engine().FindPath(path); }
   CarDropPoint& dropPoint() { return *Object("Car/DropPoint").GetComponent<CarDropPoint>(); }
   CharacterUIMode& ui() { return *Object("ControllerUI").GetComponent<CharacterUIMode>(); }
   platform::GameObject& getInButton() { return Object("ControllerUI/PCARButton"); }
   platform::GameObject& getOutButton() { return Object("ControllerUI/EndCARButton"); }
 
-  prowler::console::Session session{Options()};
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "traffic", .scriptName = "droppoint.scenario"}};
 };
 
 TEST_F(CarDropPointTest, FindsTheModeUiWhenShown) {

@@ -249,7 +249,7 @@ TEST_F(OpponentCarTest, PatrolDrivesThePathsInPingPongOrder) {
   EXPECT_GT(glm::angle(Object("Getaway/Wheel").transform().localRotation() * glm::inverse(wheelBefore)), 0.1f);
 
   auto runUntilEnds = [&](std::size_t count) {
-    for (int frame = 0; frame < 60 * 30 && ended.size() < count; ++frame) session.Step(1);
+    for (int frame = 0; frame < 60 * 30 && ended.size() < count; ++frame) driver.session().Step(1);
   };
   runUntilEnds(1);
   ASSERT_EQ(ended.size(), 1U);
@@ -304,7 +304,7 @@ TEST_F(OpponentCarTest, AnEscapingCarDrivesLegAfterLegAtEscapeSpeed) {
             "");
   int ends = 0;
   follower().onPathEnd.AddListener([&] { ++ends; });
-  for (int frame = 0; frame < 60 * 10 && ends == 0; ++frame) session.Step(1);
+  for (int frame = 0; frame < 60 * 10 && ends == 0; ++frame) driver.session().Step(1);
   ASSERT_EQ(ends, 1);
   const glm::vec3 legEnd = Object("Getaway").transform().position();
   EXPECT_EQ(Run("step 2\n"

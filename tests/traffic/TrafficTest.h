@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "console/Interpreter.h"
-#include "console/Session.h"
 #include "platform/core/Engine.h"
+#include "support/ScriptDriver.h"
 
 namespace Prowler::test {
 
@@ -19,20 +16,12 @@ namespace Prowler::test {
 // returns what the lines printed: failed checks and errors, empty when all held.
 class TrafficTest : public ::testing::Test {
  protected:
-  static prowler::console::SessionOptions Options() {
-    prowler::console::SessionOptions options;
-    options.dataDir = PROWLER_DATA_DIR;
-    return options;
-  }
 
   std::string Run(std::string_view text) {
-    interpreter.RunText(text, "traffic.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "traffic");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
+    return driver.Run(text);
   }
 
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   platform::GameObject& Object(std::string_view path) {
     platform::GameObject* found = engine().FindPath(path);
     EXPECT_NE(found, nullptr) << path;
@@ -44,9 +33,7 @@ class TrafficTest : public ::testing::Test {
     return std::count(lines.begin(), lines.end(), line);
   }
 
-  prowler::console::Session session{Options()};
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "traffic", .scriptName = "traffic.scenario"}};
 };
 
 }  // namespace Prowler::test

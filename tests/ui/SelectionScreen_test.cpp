@@ -1,28 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "console/Interpreter.h"
-#include "console/Session.h"
 #include "platform/core/Engine.h"
 #include "platform/media/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/GameConstants.h"
+#include "support/ScriptDriver.h"
 #include "ui/BallSelectionManager.h"
 #include "ui/HeroSelectionManager.h"
 
 namespace Prowler::test {
 namespace {
-
-prowler::console::SessionOptions Options() {
-  prowler::console::SessionOptions options;
-  options.dataDir = PROWLER_DATA_DIR;
-  return options;
-}
 
 // The selection screens fixture, loaded with 1000 cash.
 class SelectionScreenTest : public ::testing::Test {
@@ -30,13 +21,10 @@ class SelectionScreenTest : public ::testing::Test {
   SelectionScreenTest() { EXPECT_EQ(Run("prefs set int gamecash 1000\nload selection.scene.json\n"), ""); }
 
   std::string Run(std::string_view text) {
-    interpreter.RunText(text, "selection.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "ui");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
+    return driver.Run(text);
   }
 
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   platform::GameObject& Object(std::string_view path) { return *engine().FindPath(path); }
   HeroSelectionManager& hero() { return *Object("HeroScreen").GetComponent<HeroSelectionManager>(); }
   float Fill(std::string_view path) { return Object(path).GetComponent<platform::Image>()->fillAmount(); }
@@ -44,9 +32,7 @@ class SelectionScreenTest : public ::testing::Test {
     return Object(path).GetComponent<platform::Renderer>()->SharedMaterialAt(slot)->name();
   }
 
-  prowler::console::Session session{Options()};
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "ui", .scriptName = "selection.scenario"}};
 };
 
 // Lists shorter than the three items: the item without entries shows empty bars and no price, keeps

@@ -1,27 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/Interpreter.h"
-#include "console/Session.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
+#include "support/ScriptDriver.h"
 #include "ui/ProgressBar.h"
 #include "ui/UIFader.h"
 
 namespace Prowler::test {
 namespace {
-
-prowler::console::SessionOptions Options() {
-  prowler::console::SessionOptions options;
-  options.dataDir = PROWLER_DATA_DIR;
-  return options;
-}
 
 // The UI effects fixture, loaded, with frames of a quarter second.
 class UiEffectsTest : public ::testing::Test {
@@ -30,34 +21,29 @@ class UiEffectsTest : public ::testing::Test {
   ~UiEffectsTest() override { ProgressBar::onAnimationCompleteEvent.UnsubscribeAll(this); }
 
   std::string Run(std::string_view text) {
-    interpreter.RunText(text, "effects.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "ui");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
+    return driver.Run(text);
   }
 
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   platform::GameObject& Object(std::string_view path) { return *engine().FindPath(path); }
   UIFader& fader() { return *Object("Canvas").GetComponent<UIFader>(); }
   platform::Image& overlay() { return *Object("Canvas/Fade").GetComponent<platform::Image>(); }
   float Alpha() { return overlay().color.w; }
 
-  prowler::console::Session session{Options()};
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "ui", .scriptName = "effects.scenario"}};
 };
 
 TEST_F(UiEffectsTest, AFadeRunsOnGameTimeAndHoldsWhileTheGameIsPaused) {
   fader().Fade(UIFader::FADE::FadeIn, 1.0f, 0.0f);
-  session.Step(2);
+  driver.session().Step(2);
   EXPECT_FLOAT_EQ(Alpha(), 0.75f);
 
   platform::Time::SetTimeScale(0.0f);
-  session.Step(8);
+  driver.session().Step(8);
   EXPECT_FLOAT_EQ(Alpha(), 0.75f);
   EXPECT_TRUE(overlay().enabled());
   platform::Time::SetTimeScale(1.0f);
-  session.Step(3);
+  driver.session().Step(3);
   EXPECT_FLOAT_EQ(Alpha(), 0.0f);
   EXPECT_FALSE(overlay().enabled());
   EXPECT_FALSE(fader().co.running());
@@ -65,13 +51,13 @@ TEST_F(UiEffectsTest, AFadeRunsOnGameTimeAndHoldsWhileTheGameIsPaused) {
   // The start delay is game time too.
   platform::Time::SetTimeScale(0.0f);
   fader().Fade(UIFader::FADE::FadeOut, 0.0f, 0.25f);
-  session.Step(8);
+  driver.session().Step(8);
   EXPECT_FALSE(overlay().enabled());
   platform::Time::SetTimeScale(1.0f);
-  session.Step(1);
+  driver.session().Step(1);
   EXPECT_TRUE(overlay().enabled());
   EXPECT_FLOAT_EQ(Alpha(), 0.0f);
-  session.Step(1);
+  driver.session().Step(1);
   EXPECT_FLOAT_EQ(Alpha(), 1.0f);
 }
 
@@ -89,9 +75,9 @@ TEST_F(UiEffectsTest, ThePopInRunsInRealTimeAndOvershootsBeforeSettling) {
   const float midway = Object("Menu/Play").transform().localScale().x;
   EXPECT_GT(midway, 1.0f);
   EXPECT_LT(midway, 1.2f);
-  session.Step(1);
+  driver.session().Step(1);
   EXPECT_FLOAT_EQ(Object("Menu/Play").transform().localScale().x, 1.0f);
-  session.Step(4);
+  driver.session().Step(4);
   EXPECT_FLOAT_EQ(Object("Menu/Quit").transform().localScale().x, 1.0f);
 }
 

@@ -1,30 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "VehicleStandIns.h"
-#include "console/Interpreter.h"
-#include "console/Session.h"
 #include "platform/core/Engine.h"
 #include "platform/packages/CarController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "support/ScriptDriver.h"
 #include "vehicles/Car.h"
+#include "VehicleStandIns.h"
 
 namespace Prowler::test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-prowler::console::SessionOptions Options() {
-  prowler::console::SessionOptions options;
-  options.dataDir = PROWLER_DATA_DIR;
-  options.extraTypes = RegisterStandIns;
-  return options;
-}
 
 // The driving fixture: the police car Cars/Car0 on four wheels on a long road, a wall 60 m ahead,
 // the ride started and its ignored first contact spent, nothing pressed yet.
@@ -38,13 +28,10 @@ class DrivingTest : public ::testing::Test {
   }
 
   std::string Run(std::string_view text) {
-    interpreter.RunText(text, "driving.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "vehicles");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
+    return driver.Run(text);
   }
 
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   platform::GameObject& carObject() { return *engine().Find("Cars/Car0"); }
   Car& car() { return *carObject().GetComponent<Car>(); }
   [[nodiscard]] float ForwardSpeed() {
@@ -64,9 +51,7 @@ class DrivingTest : public ::testing::Test {
     return lastSpeed;
   }
 
-  prowler::console::Session session{Options()};
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "vehicles", .scriptName = "driving.scenario", .extraTypes = RegisterStandIns}};
 };
 
 TEST_F(DrivingTest, HoldingTheThrottleDrivesTheCarForward) {

@@ -1,35 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/Interpreter.h"
-#include "console/Session.h"
+#include "ai/HumanAI.h"
 #include "platform/core/Engine.h"
 #include "platform/media/LightSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "state/GameConstants.h"
+#include "support/ScriptDriver.h"
 #include "traffic/OpponentCarAI.h"
 #include "vehicles/Car.h"
 #include "vehicles/PolicCarLights.h"
 #include "vehicles/VehicleManager.h"
 #include "VehicleStandIns.h"
-#include "ai/HumanAI.h"
 
 namespace Prowler::test {
 namespace {
-
-prowler::console::SessionOptions Options() {
-  prowler::console::SessionOptions options;
-  options.dataDir = PROWLER_DATA_DIR;
-  options.extraTypes = RegisterStandIns;
-  return options;
-}
 
 // The vehicle fixture scene, loaded, with the police car Cars/Car0 on a ride whose ignored first
 // contact is already spent.
@@ -49,13 +39,10 @@ class VehiclesTest : public ::testing::Test {
   }
 
   std::string Run(std::string_view text) {
-    interpreter.RunText(text, "vehicles.scenario", std::filesystem::path(PROWLER_TEST_DIR) / "vehicles");
-    std::string printed = out.str();
-    out.str("");
-    return printed;
+    return driver.Run(text);
   }
 
-  platform::Engine& engine() { return session.engine(); }
+  platform::Engine& engine() { return driver.engine(); }
   Car& car() { return *engine().Find("Cars/Car0")->GetComponent<Car>(); }
 
   // A solid object at `z` carrying component T, with one kinematic limb body below it.
@@ -82,9 +69,7 @@ class VehiclesTest : public ::testing::Test {
     return *owner.transform().Find("Limb")->gameObject().GetComponent<platform::RigidBody>();
   }
 
-  prowler::console::Session session{Options()};
-  std::ostringstream out;
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "vehicles", .scriptName = "vehicles.scenario", .extraTypes = RegisterStandIns}};
 };
 
 struct DamageCase {

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "console/Interpreter.h"
-#include "console/Session.h"
+#include "support/ScriptDriver.h"
 
 // The engine as a script sees it, where a scenario cannot check it: the order of the lines one
 // frame writes to the debug log, and a scene load that fails (an error line counts as failed).
@@ -39,20 +37,10 @@ std::string Printed(const std::vector<std::string>& lines) {
 
 class ScriptedEngine : public ::testing::Test {
  protected:
-  static prowler::console::SessionOptions Options() {
-    prowler::console::SessionOptions options;
-    options.dataDir = PROWLER_DATA_DIR;
-    return options;
-  }
   // Runs the lines as `t.scenario` beside the fixtures; returns what they printed.
-  std::string Run(std::string_view text) {
-    interpreter.RunText(text, "t.scenario", kFixtures);
-    return std::exchange(out, std::ostringstream()).str();
-  }
+  std::string Run(std::string_view text) { return driver.Run(text); }
 
-  std::ostringstream out;
-  prowler::console::Session session{Options()};
-  prowler::console::Interpreter interpreter{session, out};
+  prowler::test::ScriptDriver driver{{.folder = "platform/core", .scriptName = "t.scenario"}};
 };
 
 // The lifecycle fixture's shown probes in execution order: the early type first, then tree order.
@@ -106,7 +94,7 @@ TEST_F(ScriptedEngine, AFailedLoadReportsItsFaultsAndKeepsTheRunningScene) {
             "A: Ping\n");
   EXPECT_EQ(Run("print journal scenes\n"), "load " + (kFixtures / "hooks.scene.json").string() + "\nload " +
                                                (kFixtures / "broken.scene.json").string() + "\n");
-  EXPECT_EQ(interpreter.tally().failed, 1);
+  EXPECT_EQ(driver.interpreter().tally().failed, 1);
 }
 
 }  // namespace

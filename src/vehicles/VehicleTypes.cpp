@@ -4,6 +4,7 @@
 #include "vehicles/CameraRig.h"
 #include "vehicles/CameraSmoothFollowSettings.h"
 #include "vehicles/Car.h"
+#include "vehicles/CarCamera.h"
 #include "vehicles/CarEnums.h"
 #include "vehicles/CarGarage.h"
 #include "vehicles/CheckHandle.h"
@@ -25,6 +26,7 @@ void RegisterVehicleTypes(platform::Registry& registry) {
   CameraOrbitSettings::Register(registry);
   CameraSmoothFollowSettings::Register(registry);
   CameraRig::Register(registry);
+  CarCamera::Register(registry);
   VellVehicleCamera::Register(registry);
   GaradgeCam::Register(registry);
   CarGarage::Register(registry);

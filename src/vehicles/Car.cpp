@@ -6,6 +6,7 @@
 #include "mission/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Registry.h"
 #include "platform/media/AudioSource.h"
@@ -206,7 +207,7 @@ void Car::HideLights() {
 
 void Car::ApplyDamage(float damage) {
   if (State != CarState::Driving) return;
-  ApplyDamageToCar(static_cast<int>(std::floor(damage)));
+  ApplyDamageToCar(platform::mathf::FloorToIntSaturated(damage));
 }
 
 void Car::ApplyDamageToCar(int damage) {

@@ -4,11 +4,14 @@
 #include "ai/AIEnums.h"
 #include "ai/AI_SphereSensor.h"
 #include "ai/CombatAtributes.h"
+#include "ai/DetectionLight.h"
 #include "ai/DetectionAttributes.h"
 #include "ai/HealthAttributes.h"
 #include "ai/HumanAI.h"
 #include "ai/MovementAttributes.h"
 #include "ai/SFX.h"
+#include "ai/SecurityCamera.h"
+#include "ai/SecurityGuard.h"
 
 namespace Prowler {
 
@@ -22,6 +25,9 @@ void RegisterAiTypes(platform::Registry& registry) {
   AIPackage::AI_SphereSensor::Register(registry);
   AIPackage::AIAttachment::Register(registry);
   AIPackage::HumanAI::Register(registry);
+  SecurityGuard::Register(registry);
+  SecurityCamera::Register(registry);
+  DetectionLight::Register(registry);
 }
 
 void ResetAiStatics() {}

@@ -3,11 +3,16 @@
 #include "ai/AIAttachment.h"
 #include "ai/AIEnums.h"
 #include "ai/AI_SphereSensor.h"
+#include "ai/AttachObjectBehaviour.h"
 #include "ai/CombatAtributes.h"
 #include "ai/DetectionAttributes.h"
+#include "ai/EnemEnabling.h"
+#include "ai/EnemyAI.h"
 #include "ai/HealthAttributes.h"
 #include "ai/HumanAI.h"
 #include "ai/MovementAttributes.h"
+#include "ai/RagDollKinematics.h"
+#include "ai/RandomEnemySpawner.h"
 #include "ai/SFX.h"
 
 namespace Prowler {
@@ -22,6 +27,11 @@ void RegisterAiTypes(platform::Registry& registry) {
   AIPackage::AI_SphereSensor::Register(registry);
   AIPackage::AIAttachment::Register(registry);
   AIPackage::HumanAI::Register(registry);
+  EnemyAI::Register(registry);
+  RandomEnemySpawner::Register(registry);
+  EnemEnabling::Register(registry);
+  RagDollKinematics::Register(registry);
+  AttachObjectBehaviour::Register(registry);
 }
 
 void ResetAiStatics() {}

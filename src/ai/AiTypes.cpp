@@ -3,12 +3,17 @@
 #include "ai/AIAttachment.h"
 #include "ai/AIEnums.h"
 #include "ai/AI_SphereSensor.h"
+#include "ai/AttachObjectBehaviour.h"
 #include "ai/CombatAtributes.h"
 #include "ai/DetectionLight.h"
 #include "ai/DetectionAttributes.h"
+#include "ai/EnemEnabling.h"
+#include "ai/EnemyAI.h"
 #include "ai/HealthAttributes.h"
 #include "ai/HumanAI.h"
 #include "ai/MovementAttributes.h"
+#include "ai/RagDollKinematics.h"
+#include "ai/RandomEnemySpawner.h"
 #include "ai/SFX.h"
 #include "ai/SecurityCamera.h"
 #include "ai/SecurityGuard.h"
@@ -28,6 +33,11 @@ void RegisterAiTypes(platform::Registry& registry) {
   SecurityGuard::Register(registry);
   SecurityCamera::Register(registry);
   DetectionLight::Register(registry);
+  EnemyAI::Register(registry);
+  RandomEnemySpawner::Register(registry);
+  EnemEnabling::Register(registry);
+  RagDollKinematics::Register(registry);
+  AttachObjectBehaviour::Register(registry);
 }
 
 void ResetAiStatics() {}

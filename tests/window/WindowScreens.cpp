@@ -142,23 +142,31 @@ TEST_F(WindowTest, ObjectiveDialogShowsPanelAndTitleAndStartClosesIt) {
   EXPECT_EQ(after.Count(262, 160, 698, 380, [&](Rgb c) { return Near(c, panel); }), 0);
 }
 
-// The throttle key held from the first frame drives the car up the screen (its forward); a window
-// that loses the focus, or is minimised, holds the game: the car, rolling until then, stays put.
+// The throttle held from the first frame, on the keyboard or a gamepad's trigger, drives the car up
+// the screen (its forward); a window that loses the focus, or is minimised, holds the game: the
+// car, rolling until then, stays put.
 TEST_F(WindowTest, HeldThrottleDrivesTheCarAndALostFocusOrMinimisedWindowHoldsIt) {
   struct Case {
     const char* name;
+    const char* drive;       // at frame 1
     const char* holdAction;  // at frame 60, or nothing
     bool moves;
   };
-  const Case cases[] = {{"playing", nullptr, true}, {"focus lost", "focus lost", false}, {"minimised", "minimise", false}};
+  const Case cases[] = {
+      {"keyboard", "key down Up", nullptr, true},
+      {"gamepad trigger", "pad axis righttrigger 1", nullptr, true},
+      {"focus lost", "key down Up", "focus lost", false},
+      {"minimised", "pad axis lefty -1", "minimise", false},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string script = "1 key down Up\n70 screenshot " + (dir / "a.png").string() + "\n";
+    std::string script = std::string("1 ") + c.drive + "\n70 screenshot " + (dir / "a.png").string() + "\n";
     if (c.holdAction) script += std::string("60 ") + c.holdAction + "\n";
     const fs::path events = Write("drive.events", script);
     const Outcome run = Play("--frames 150 --screenshot '" + (dir / "b.png").string() + "' --events '" + events.string() +
-                         "' " + Fixture());
+                             "' " + Fixture());
     ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("unknown"), std::string::npos) << run.errors;
     const Picture a(dir / "a.png");
     const Picture b(dir / "b.png");
     ASSERT_TRUE(a.loaded() && b.loaded());
@@ -169,6 +177,7 @@ TEST_F(WindowTest, HeldThrottleDrivesTheCarAndALostFocusOrMinimisedWindowHoldsIt
     if (c.moves) {
       EXPECT_LT(rowB, rowA - 20.0);
     } else {
+      EXPECT_LT(rowA, 380.0);  // it had rolled off its start (row 390, 10 m below the camera) first
       EXPECT_NEAR(rowB, rowA, 0.5);
     }
   }

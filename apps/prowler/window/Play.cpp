@@ -296,6 +296,21 @@ void GameWindow::PushScripted(const ScriptedAction& action) {
       event.button.x = x;
       event.button.y = y;
     }
+  } else if (w[0] == "pad") {
+    if (w[1] == "axis") {
+      event.type = SDL_CONTROLLERAXISMOTION;
+      const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(w[2].c_str());
+      if (axis == SDL_CONTROLLER_AXIS_INVALID) err_ << action.place << ": unknown gamepad axis \"" << w[2] << "\"\n";
+      event.caxis.axis = static_cast<Uint8>(axis);
+      const float value = std::clamp(static_cast<float>(std::atof(w.size() > 3 ? w[3].c_str() : "0")), -1.0f, 1.0f);
+      event.caxis.value = static_cast<Sint16>(value * kStickRange);
+    } else {
+      event.type = w[1] == "up" ? SDL_CONTROLLERBUTTONUP : SDL_CONTROLLERBUTTONDOWN;
+      const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(w[2].c_str());
+      if (button == SDL_CONTROLLER_BUTTON_INVALID) err_ << action.place << ": unknown gamepad button \"" << w[2] << "\"\n";
+      event.cbutton.button = static_cast<Uint8>(button);
+      event.cbutton.state = w[1] == "up" ? SDL_RELEASED : SDL_PRESSED;
+    }
   } else if (w[0] == "focus" || w[0] == "minimise" || w[0] == "restore") {
     event.type = SDL_WINDOWEVENT;
     event.window.windowID = windowId;

@@ -142,25 +142,28 @@ TEST_F(WindowTest, ObjectiveDialogShowsPanelAndTitleAndStartClosesIt) {
   EXPECT_EQ(after.Count(262, 160, 698, 380, [&](Rgb c) { return Near(c, panel); }), 0);
 }
 
-// The throttle held from the first frame, on the keyboard or a gamepad's trigger, drives the car up
-// the screen (its forward); a window that loses the focus, or is minimised, holds the game: the
-// car, rolling until then, stays put.
+// The throttle held from the start, on the keyboard, a gamepad or the on-screen stick dragged with
+// the mouse, drives the car up the screen (its forward); a window that loses the focus, or is
+// minimised, holds the game: the car, rolling until then, stays put.
 TEST_F(WindowTest, HeldThrottleDrivesTheCarAndALostFocusOrMinimisedWindowHoldsIt) {
   struct Case {
     const char* name;
-    const char* drive;       // at frame 1
+    const char* drive;       // event lines
     const char* holdAction;  // at frame 60, or nothing
     bool moves;
   };
   const Case cases[] = {
-      {"keyboard", "key down Up", nullptr, true},
-      {"gamepad trigger", "pad axis righttrigger 1", nullptr, true},
-      {"focus lost", "key down Up", "focus lost", false},
-      {"minimised", "pad axis lefty -1", "minimise", false},
+      {"keyboard", "1 key down Up", nullptr, true},
+      {"gamepad trigger", "1 pad axis righttrigger 1", nullptr, true},
+      // The on-screen stick at canvas (-700, -300), pixel (130, 420), dragged its full range up once
+      // the scene is on screen.
+      {"on-screen stick", "3 mouse down 130 420\n4 mouse move 130 300", nullptr, true},
+      {"focus lost", "1 key down Up", "focus lost", false},
+      {"minimised", "1 pad axis lefty -1", "minimise", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string script = std::string("1 ") + c.drive + "\n70 screenshot " + (dir / "a.png").string() + "\n";
+    std::string script = std::string(c.drive) + "\n70 screenshot " + (dir / "a.png").string() + "\n";
     if (c.holdAction) script += std::string("60 ") + c.holdAction + "\n";
     const fs::path events = Write("drive.events", script);
     const Outcome run = Play("--frames 150 --screenshot '" + (dir / "b.png").string() + "' --events '" + events.string() +

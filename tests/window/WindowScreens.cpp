@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -208,6 +209,30 @@ TEST_F(WindowTest, TheBackKeyReachesTheGameThroughTheControlsTable) {
   const Picture unbound(dir / "rebound.png");
   ASSERT_TRUE(unbound.loaded());
   EXPECT_EQ(unbound.Count(690, 80, 870, 160, PanelRed), 0);
+}
+
+// The screenshot key writes a PNG beside the preferences; the game's own quit (the menu's exit
+// button) ends the run at once and cleanly, its requests in the journal's JSON lines.
+TEST_F(WindowTest, ScreenshotKeyAndTheGamesQuit) {
+  // The quit button at canvas (600, -300).
+  const fs::path events = Write("quit.events", "3 key down F12\n4 key up F12\n6 mouse down 780 420\n7 mouse up 780 420\n");
+  const Outcome run = Play("--frames 600 --screenshot '" + (dir / "never.png").string() + "' --events '" +
+                           events.string() + "' " + Fixture());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_FALSE(fs::exists(dir / "never.png"));  // the run ended long before its last frame
+  std::vector<fs::path> shots;
+  for (const auto& entry : fs::directory_iterator(dir / "screenshots")) shots.push_back(entry.path());
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].extension(), ".png");
+  const Picture shot(shots[0]);
+  EXPECT_TRUE(shot.loaded() && shot.width() == 960 && shot.height() == 540);
+  std::ifstream journal(dir / "journal.jsonl");
+  std::string line;
+  std::vector<std::string> lines;
+  while (std::getline(journal, line)) lines.push_back(line);
+  ASSERT_FALSE(lines.empty());
+  // The sixth frame's unscaled time, a sum of sixtieths.
+  EXPECT_TRUE(lines.back().starts_with(R"({"channel":"device","line":"quit","time":0.09999)")) << lines.back();
 }
 
 // What is missing is named in one message; a broken controls file or font leaves the defaults.

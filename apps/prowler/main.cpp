@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "console/DataCheck.h"
 #include "console/ScriptRunner.h"
 #include "console/Session.h"
+#include "window/Play.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ struct CommonOptions {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Prowler: scenario runner, console and scene checker"};
+  CLI::App app{"Prowler: the game window, scenario runner, console and scene checker"};
   app.require_subcommand(1);
 
   CommonOptions common;
@@ -58,7 +60,43 @@ int main(int argc, char** argv) {
   check->add_option("--data", common.dataDir, "Data folder (build.json, scenes/, prefabs/)");
   check->add_option("FILE", checkFiles, "Scene and template files (default: everything in the data folder)");
 
+  prowler::window::PlayOptions playOptions;
+  std::optional<std::string> playScene;
+  std::string windowSize;
+  auto* play = app.add_subcommand("play", "Play the game in a window");
+  play->add_option("--data", common.dataDir, "Data folder (build.json, scenes/, prefabs/)");
+  play->add_option("--prefs", common.prefsFile,
+                   "SQLite preference file (default: $XDG_DATA_HOME/prowler/prefs.sqlite3)");
+  play->add_option("--controls", playOptions.controlsFile, "Controls file over the default bindings");
+  play->add_option("--frames", playOptions.frames, "Play this many frames of 1/60 s, then end")
+      ->check(CLI::PositiveNumber);
+  play->add_option("--screenshot", playOptions.screenshot, "Write the last frame as a PNG (with --frames)");
+  play->add_option("--events", playOptions.events, "Scripted input: FRAME key|mouse|focus|... lines");
+  play->add_option("--size", windowSize, "Window size, WIDTHxHEIGHT (default 1280x720)");
+  play->add_option("--font", playOptions.font, "TrueType font for labels");
+  play->add_flag("--inspector", playOptions.inspector, "Open the inspector at start (F1 toggles it)");
+  play->add_option("SCENE", playScene, "Scene name or .json file (default: the first scene of the build order)");
+
   CLI11_PARSE(app, argc, argv);
+
+  if (play->parsed()) {
+    if (!windowSize.empty()) {
+      int width = 0;
+      int height = 0;
+      char by = 0;
+      if (std::sscanf(windowSize.c_str(), "%d%c%d", &width, &by, &height) != 3 || by != 'x' || width <= 0 ||
+          height <= 0) {
+        std::cerr << "prowler play: --size " << windowSize << " is not WIDTHxHEIGHT\n";
+        return 1;
+      }
+      playOptions.size = {width, height};
+    }
+    const auto session = common.Session(false);
+    playOptions.dataDir = session.dataDir;
+    playOptions.prefsFile = session.prefsFile;
+    playOptions.scene = playScene;
+    return prowler::window::RunPlay(playOptions, std::cerr);
+  }
 
   if (script->parsed()) {
     std::vector<fs::path> files(scripts.begin(), scripts.end());

@@ -5,6 +5,7 @@
 #include "ai/AI_SphereSensor.h"
 #include "ai/AttachObjectBehaviour.h"
 #include "ai/CombatAtributes.h"
+#include "ai/DetectionLight.h"
 #include "ai/DetectionAttributes.h"
 #include "ai/EnemEnabling.h"
 #include "ai/EnemyAI.h"
@@ -14,6 +15,8 @@
 #include "ai/RagDollKinematics.h"
 #include "ai/RandomEnemySpawner.h"
 #include "ai/SFX.h"
+#include "ai/SecurityCamera.h"
+#include "ai/SecurityGuard.h"
 
 namespace Prowler {
 
@@ -27,6 +30,9 @@ void RegisterAiTypes(platform::Registry& registry) {
   AIPackage::AI_SphereSensor::Register(registry);
   AIPackage::AIAttachment::Register(registry);
   AIPackage::HumanAI::Register(registry);
+  SecurityGuard::Register(registry);
+  SecurityCamera::Register(registry);
+  DetectionLight::Register(registry);
   EnemyAI::Register(registry);
   RandomEnemySpawner::Register(registry);
   EnemEnabling::Register(registry);

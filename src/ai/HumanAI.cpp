@@ -177,9 +177,6 @@ float HumanAI::PackageHealth() const {
 }
 
 void HumanAI::ApplyDamage(DamagePoint hitAt) {
-  // The death sequence is under way: a later hit must not cut short the removal of its volumes
-  // and of the AI, nor report again.
-  if (isDead) return;
   if (AI_Type == Type::Corvane_Hostile) {
     const float amount = std::min(PackageHealth(), Health.UpperBodyDamage);
     platform::DamageInfo damage;

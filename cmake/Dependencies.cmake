@@ -32,3 +32,7 @@ if(TARGET SQLite::SQLite3)
 else()
   set(PROWLER_SQLITE SQLite3::SQLite3)
 endif()
+
+# Line editing, history and completion at the interactive console (Debian's libedit-dev).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBEDIT REQUIRED IMPORTED_TARGET libedit)

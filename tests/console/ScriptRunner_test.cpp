@@ -119,7 +119,8 @@ TEST(DataCheck, PrintsEveryFaultAndExitsOneWhenThereIsAny) {
   EXPECT_EQ(out.str(), "");
 
   EXPECT_EQ(RunCheck(PROWLER_DATA_DIR, {kTestDir / "broken.scene.json", kTestDir / "fixture.scene.json"}, out), 1);
-  EXPECT_EQ(out.str(), "broken.scene.json: A: unknown type \"NoSuchType\"\n");
+  // Each file is named as it was given.
+  EXPECT_EQ(out.str(), (kTestDir / "broken.scene.json").string() + ": A: unknown type \"NoSuchType\"\n");
 }
 
 }  // namespace

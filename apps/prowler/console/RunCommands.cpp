@@ -1,6 +1,8 @@
 #include <cstdint>
 #include <fmt/format.h>
 #include <limits>
+#include <span>
+#include <string>
 
 #include "console/Arguments.h"
 #include "console/CommandError.h"
@@ -64,17 +66,33 @@ std::string SceneRequest(const CommandContext& c) {
   return (c.place.folder / name).lexically_normal().string();
 }
 
+// A load that fails reports every fault in its error; the log keeps them but does not echo them
+// as well, so each is shown once.
 void Load(CommandContext& c) {
   platform::Engine& engine = c.engine();
   const platform::Scene* running = &engine.activeScene();
   engine.LoadScene(SceneRequest(c));
-  c.session.Step(1);
+  {
+    // Released however the frame ends, dropping the faults of a load that failed.
+    struct EchoHold {
+      platform::Engine& engine;
+      const platform::Scene* running;
+      ~EchoHold() {
+        bool failed = &engine.activeScene() == running;
+        engine.log().ReleaseEcho(failed ? std::span<const std::string>(engine.lastLoadFaults())
+                                        : std::span<const std::string>());
+      }
+    } hold{engine, running};
+    engine.log().HoldEcho();
+    c.session.Step(1);
+  }
   if (&engine.activeScene() != running) return;
-  // The engine left the running scene in place and logged why.
   const auto& faults = engine.lastLoadFaults();
   if (faults.empty()) throw CommandError(fmt::format("scene \"{}\" did not load", c.args[0]));
-  throw CommandError(fmt::format("scene \"{}\" did not load: {}{}", c.args[0], faults.front(),
-                                 faults.size() > 1 ? fmt::format(" (and {} more line(s) in the log)", faults.size() - 1) : ""));
+  if (faults.size() == 1) throw CommandError(fmt::format("scene \"{}\" did not load: {}", c.args[0], faults.front()));
+  std::string message = fmt::format("scene \"{}\" did not load, {} faults:", c.args[0], faults.size());
+  for (const std::string& fault : faults) message += "\n  " + fault;
+  throw CommandError(message);
 }
 
 void Step(CommandContext& c) {

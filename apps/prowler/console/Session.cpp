@@ -48,6 +48,7 @@ void Session::StartRun(const platform::DateTime& clockStart) {
   if (options_.extraTypes) options_.extraTypes(*registry);
   engine_ = std::make_unique<platform::Engine>(std::move(registry));
   engine_->log().SetEcho(options_.echoLog);
+  pointerPressed_ = false;
   engine_->SetPrefs(std::make_unique<RunPreferenceStore>(*storedPrefs_));
   engine_->SetClock(std::make_unique<platform::ManualWallClock>(clockStart));
   engine_->SetSceneProvider(std::make_unique<platform::FileSceneProvider>(*engine_, options_.dataDir));
@@ -95,9 +96,13 @@ void Session::Step(long long frames) {
   if (!unsaved.empty()) throw CommandError(unsaved);
 }
 
-long long Session::RunFor(double seconds) {
+long long Session::FramesFor(double seconds) const noexcept {
   auto frames = static_cast<long long>(std::ceil(seconds / frameSeconds_ - kFrameTolerance));
-  if (frames < 0) frames = 0;
+  return frames < 0 ? 0 : frames;
+}
+
+long long Session::RunFor(double seconds) {
+  long long frames = FramesFor(seconds);
   Step(frames);
   return frames;
 }

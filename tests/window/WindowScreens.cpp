@@ -46,12 +46,12 @@ class Picture {
       for (int x = x0; x < x1; ++x) n += match(At(x, y)) ? 1 : 0;
     return n;
   }
-  // The mean row of the matching pixels, or -1 when none matches.
-  [[nodiscard]] double MeanRow(const std::function<bool(Rgb)>& match) const {
+  // The mean row of the matching pixels right of column x0, or -1 when none matches.
+  [[nodiscard]] double MeanRow(const std::function<bool(Rgb)>& match, int x0 = 0) const {
     double sum = 0;
     int n = 0;
     for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x)
+      for (int x = x0; x < width_; ++x)
         if (match(At(x, y))) {
           sum += y;
           ++n;
@@ -209,6 +209,48 @@ TEST_F(WindowTest, TheBackKeyReachesTheGameThroughTheControlsTable) {
   const Picture unbound(dir / "rebound.png");
   ASSERT_TRUE(unbound.loaded());
   EXPECT_EQ(unbound.Count(690, 80, 870, 160, PanelRed), 0);
+}
+
+// The inspector, driven by the pointer and keys: open the canvas in the scene tree, select the
+// hidden exit panel, show it, retype its colour, then pause the game while the car drives. The
+// inspector's widgets stand where Dear ImGui lays them out in its default font: the tree's rows
+// 17 pixels apart from y 102, the selected object's flags from y 338, its first field at y 407.
+TEST_F(WindowTest, InspectorShowsAndEditsTheSelectedObjectAndPausesTheGame) {
+  std::ostringstream script;
+  auto click = [&](int frame, int x, int y) {
+    script << frame << " mouse move " << x << " " << y << "\n"
+           << frame + 2 << " mouse down " << x << " " << y << "\n"
+           << frame + 3 << " mouse up " << x << " " << y << "\n";
+  };
+  script << "1 key down Up\n";
+  click(10, 37, 187);  // the arrow of Canvas, the sixth root
+  click(20, 70, 238);  // ExitBG, its third child
+  click(30, 27, 338);  // the object's active flag
+  script << "40 screenshot " << (dir / "shown.png").string() << "\n";
+  click(42, 200, 407);  // the Image's colour
+  script << "50 key down End\n51 key up End\n";
+  int frame = 52;
+  for (int i = 0; i < 14; ++i, frame += 2) script << frame << " key down Backspace\n" << frame + 1 << " key up Backspace\n";
+  script << frame << " text 0.1 0.8 0.2 1\n" << frame + 2 << " key down Return\n" << frame + 3 << " key up Return\n";
+  click(90, 27, 69);  // pause
+  script << "100 screenshot " << (dir / "paused.png").string() << "\n";
+  const fs::path events = Write("inspector.events", script.str());
+  const Outcome run = Play("--inspector --frames 180 --screenshot '" + (dir / "later.png").string() + "' --events '" +
+                           events.string() + "' " + Fixture());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const Picture shown(dir / "shown.png");
+  const Picture paused(dir / "paused.png");
+  const Picture later(dir / "later.png");
+  ASSERT_TRUE(shown.loaded() && paused.loaded() && later.loaded());
+  auto green = [](Rgb c) { return c.g > 180 && c.r < 60 && c.b < 80; };
+  EXPECT_EQ(shown.Count(690, 80, 870, 160, PanelRed), 180 * 80);
+  EXPECT_EQ(paused.Count(690, 80, 870, 160, green), 180 * 80);
+  // Paused from frame 93: the car, driving until then, stands still; the inspector still draws.
+  // Right of the inspector, whose check marks are blue too.
+  const double rowPaused = paused.MeanRow(CarBlue, 440);
+  ASSERT_GT(rowPaused, 0.0);
+  EXPECT_LT(rowPaused, 380.0);
+  EXPECT_NEAR(later.MeanRow(CarBlue, 440), rowPaused, 0.5);
 }
 
 // The screenshot key writes a PNG beside the preferences; the game's own quit (the menu's exit

@@ -282,9 +282,15 @@ void GameWindow::PushScripted(const ScriptedAction& action) {
     event.key.keysym.sym = SDL_GetKeyFromName(w[2].c_str());
     event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
     if (event.key.keysym.sym == SDLK_UNKNOWN) err_ << action.place << ": unknown key \"" << w[2] << "\"\n";
+  } else if (w[0] == "text") {
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = windowId;
+    SDL_strlcpy(event.text.text, w[1].c_str(), sizeof event.text.text);
   } else if (w[0] == "mouse") {
     const int x = std::atoi(w[2].c_str());
     const int y = std::atoi(w[3].c_str());
+    // The system pointer goes there too, for what reads it directly (the inspector).
+    SDL_WarpMouseInWindow(sdl_.window, x, y);
     if (w[1] == "move") {
       event.type = SDL_MOUSEMOTION;
       event.motion.windowID = windowId;

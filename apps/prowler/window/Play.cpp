@@ -335,7 +335,6 @@ void GameWindow::PushScripted(const ScriptedAction& action) {
 }
 
 void GameWindow::Render(glm::ivec2 drawable) {
-  platform::Camera::SetScreenSize(glm::vec2(drawable));
   scene_->Draw(engine_, drawable);
   items_ = LayOutCanvases(engine_, CanvasView{glm::vec2(drawable)});
   const CanvasItem* pressed = nullptr;
@@ -371,6 +370,8 @@ int GameWindow::Run(std::unique_ptr<CanvasRenderer> canvas, const EventScript* s
     // when there was none yet (the first frame).
     if (items_.empty()) items_ = LayOutCanvases(engine_, CanvasView{glm::vec2(Drawable())});
     mapper_.Apply(engine_.input());
+    // The game's screen is the window's drawable area, as its pointer and cameras count it.
+    if (const glm::ivec2 size = Drawable(); size.x > 0 && size.y > 0) platform::Camera::SetScreenSize(glm::vec2(size));
 
     const Uint64 now = SDL_GetPerformanceCounter();
     double seconds = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -386,7 +387,11 @@ int GameWindow::Run(std::unique_ptr<CanvasRenderer> canvas, const EventScript* s
 
     journal_.Flush(engine_.journal());
     const glm::ivec2 drawable = Drawable();
-    if (!minimised_ && drawable.x > 0 && drawable.y > 0) Render(drawable);
+    if (!minimised_ && drawable.x > 0 && drawable.y > 0) {
+      Render(drawable);
+    } else {
+      items_.clear();  // laid out before a step the screen did not show; lay it out afresh
+    }
     for (const auto& file : pendingShots_)
       if (std::string error = WriteScreenshot(file, drawable); !error.empty()) {
         err_ << "prowler play: " << error << "\n";

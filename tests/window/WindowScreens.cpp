@@ -4,6 +4,7 @@
 #include <stb_image.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -277,12 +278,19 @@ TEST_F(WindowTest, ScreenshotKeyAndTheGamesQuit) {
   EXPECT_TRUE(lines.back().starts_with(R"({"channel":"device","line":"quit","time":0.09999)")) << lines.back();
 }
 
-// What is missing is named in one message; a broken controls file or font leaves the defaults.
+// What is missing (a display, OpenGL 3.3) is named in one message; a broken controls file or font
+// leaves the defaults.
 TEST_F(WindowTest, MissingDisplayFontOrBadControlsAreReportedClearly) {
   const Outcome noDisplay = Play("--frames 1 " + Fixture(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
   EXPECT_EQ(noDisplay.status, 2);
   EXPECT_EQ(noDisplay.errors,
             "prowler play: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n");
+
+  // Mesa offering OpenGL 3.0 at most stands for an old driver.
+  const Outcome oldGl = Play("--frames 1 " + Fixture(), "env MESA_GL_VERSION_OVERRIDE=3.0");
+  EXPECT_EQ(oldGl.status, 2);
+  EXPECT_TRUE(oldGl.errors.starts_with("prowler play: OpenGL 3.3 is not available: ")) << oldGl.errors;
+  EXPECT_EQ(std::count(oldGl.errors.begin(), oldGl.errors.end(), '\n'), 1) << oldGl.errors;
 
   const fs::path controls = Write("controls.cfg", "key:W = axis:Vertical:1\nkey:S = throttle\n");
   const Outcome badControls = Play("--frames 1 --controls '" + controls.string() + "' " + Fixture());

@@ -278,8 +278,8 @@ TEST_F(WindowTest, ScreenshotKeyAndTheGamesQuit) {
   EXPECT_TRUE(lines.back().starts_with(R"({"channel":"device","line":"quit","time":0.09999)")) << lines.back();
 }
 
-// What is missing (a display, OpenGL 3.3) is named in one message; a broken controls file or font
-// leaves the defaults.
+// What is missing (a display, OpenGL 3.3) is named in one message, a scene that does not load ends
+// the run with its fault; a broken controls file or font leaves the defaults.
 TEST_F(WindowTest, MissingDisplayFontOrBadControlsAreReportedClearly) {
   const Outcome noDisplay = Play("--frames 1 " + Fixture(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
   EXPECT_EQ(noDisplay.status, 2);
@@ -291,6 +291,11 @@ TEST_F(WindowTest, MissingDisplayFontOrBadControlsAreReportedClearly) {
   EXPECT_EQ(oldGl.status, 2);
   EXPECT_TRUE(oldGl.errors.starts_with("prowler play: OpenGL 3.3 is not available: ")) << oldGl.errors;
   EXPECT_EQ(std::count(oldGl.errors.begin(), oldGl.errors.end(), '\n'), 1) << oldGl.errors;
+
+  const Outcome noScene = Play("--frames 5 NoSuchScene");
+  EXPECT_EQ(noScene.status, 1);
+  EXPECT_NE(noScene.errors.find("prowler play: cannot start: no scene \"NoSuchScene\""), std::string::npos)
+      << noScene.errors;
 
   const fs::path controls = Write("controls.cfg", "key:W = axis:Vertical:1\nkey:S = throttle\n");
   const Outcome badControls = Play("--frames 1 --controls '" + controls.string() + "' " + Fixture());

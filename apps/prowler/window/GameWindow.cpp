@@ -320,6 +320,14 @@ int GameWindow::Run(std::unique_ptr<CanvasRenderer> canvas, const EventScript* s
       --control_.stepsWanted;
       engine_.Step(kFixedFrameSeconds);
     }
+    // The first scene is loaded in the first step; a window with nothing to play says why and ends.
+    if (!started_ && engine_.time().frameCount > 0) {
+      started_ = true;
+      if (!engine_.lastLoadFaults().empty()) {
+        err_ << "prowler play: cannot start: " << engine_.lastLoadFaults().front() << "\n";
+        return 1;
+      }
+    }
 
     journal_.Flush(engine_.journal());
     const glm::ivec2 drawable = Drawable();

@@ -81,6 +81,7 @@ class GameWindow {
   bool focused_ = true;
   bool minimised_ = false;
   bool quit_ = false;
+  bool started_ = false;  // the first scene's load has run
   bool showInspector_ = false;
   std::vector<std::filesystem::path> pendingShots_;
 };

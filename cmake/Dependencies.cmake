@@ -42,3 +42,6 @@ find_package(OpenGL REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+# Line editing, history and completion at the interactive console (Debian's libedit-dev).
+pkg_check_modules(LIBEDIT REQUIRED IMPORTED_TARGET libedit)

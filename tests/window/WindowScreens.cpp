@@ -98,7 +98,8 @@ class WindowTest : public ::testing::Test {
   // `prowler play` with a fresh preference file in the test's folder; `environment` goes in front.
   Outcome Play(const std::string& arguments, const std::string& environment = "") {
     const fs::path errors = dir / "stderr.txt";
-    const std::string command = environment + " '" PROWLER_BINARY "' play --data '" PROWLER_DATA_DIR "' --prefs '" +
+    // The test's own folder stands for the player's configuration: no controls file unless written.
+    const std::string command = "XDG_CONFIG_HOME='" + dir.string() + "' " + environment + " '" PROWLER_BINARY "' play --data '" PROWLER_DATA_DIR "' --prefs '" +
                                 (dir / "prefs.sqlite3").string() + "' --size " + kSize + " " + arguments + " >/dev/null 2>'" +
                                 errors.string() + "'";
     const int raw = std::system(command.c_str());
@@ -202,10 +203,12 @@ TEST_F(WindowTest, TheBackKeyReachesTheGameThroughTheControlsTable) {
   EXPECT_EQ(before.Count(690, 80, 870, 160, PanelRed), 0);
   EXPECT_EQ(after.Count(690, 80, 870, 160, PanelRed), 180 * 80);
 
-  // Bound elsewhere by the player's controls file, Escape no longer reaches the game.
-  const fs::path controls = Write("controls.cfg", "key:Escape = none\nkey:Backspace = key:Escape\n");
-  const Outcome rebound = Play("--frames 20 --screenshot '" + (dir / "rebound.png").string() + "' --controls '" +
-                           controls.string() + "' --events '" + events.string() + "' " + Fixture());
+  // Bound elsewhere by the player's controls file (where it is looked for without --controls),
+  // Escape no longer reaches the game.
+  fs::create_directories(dir / "prowler");
+  Write("prowler/controls.cfg", "key:Escape = none\nkey:Backspace = key:Escape\n");
+  const Outcome rebound = Play("--frames 20 --screenshot '" + (dir / "rebound.png").string() + "' --events '" +
+                               events.string() + "' " + Fixture());
   ASSERT_EQ(rebound.status, 0) << rebound.errors;
   const Picture unbound(dir / "rebound.png");
   ASSERT_TRUE(unbound.loaded());

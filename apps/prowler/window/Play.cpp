@@ -34,6 +34,15 @@ struct SdlWindow {
   }
 };
 
+// The player's controls file: $XDG_CONFIG_HOME/prowler/controls.cfg, else ~/.config/prowler/controls.cfg.
+std::filesystem::path DefaultControlsPath() {
+  const std::filesystem::path file = std::filesystem::path("prowler") / "controls.cfg";
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && std::filesystem::path(config).is_absolute())
+    return config / file;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".config" / file;
+  return {};
+}
+
 bool HasDisplay() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
 }
@@ -47,7 +56,11 @@ int RunPlay(const PlayOptions& options, std::ostream& err) {
   }
   Bindings bindings = Bindings::Defaults();
   std::vector<std::string> problems;
-  if (options.controlsFile) bindings.ApplyFile(*options.controlsFile, problems);
+  if (options.controlsFile) {
+    bindings.ApplyFile(*options.controlsFile, problems);
+  } else if (const std::filesystem::path file = DefaultControlsPath(); !file.empty() && std::filesystem::exists(file)) {
+    bindings.ApplyFile(file, problems);
+  }
   for (const std::string& problem : problems) err << "prowler play: " << problem << " (default kept)\n";
 
   std::optional<EventScript> script;

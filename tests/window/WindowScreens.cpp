@@ -289,6 +289,11 @@ TEST_F(WindowTest, MissingDisplayFontOrBadControlsAreReportedClearly) {
   EXPECT_EQ(noDisplay.errors,
             "prowler play: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n");
 
+  const Outcome deadDisplay = Play("--frames 1 " + Fixture(), "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:7777");
+  EXPECT_EQ(deadDisplay.status, 2);
+  EXPECT_TRUE(deadDisplay.errors.starts_with("prowler play: cannot open the display DISPLAY=:7777: ")) << deadDisplay.errors;
+  EXPECT_EQ(std::count(deadDisplay.errors.begin(), deadDisplay.errors.end(), '\n'), 1) << deadDisplay.errors;
+
   // Mesa offering OpenGL 3.0 at most stands for an old driver.
   const Outcome oldGl = Play("--frames 1 " + Fixture(), "env MESA_GL_VERSION_OVERRIDE=3.0");
   EXPECT_EQ(oldGl.status, 2);

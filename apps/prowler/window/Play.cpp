@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "console/Session.h"
 #include "platform/core/Engine.h"
@@ -43,6 +44,12 @@ std::filesystem::path DefaultControlsPath() {
   return {};
 }
 
+std::string DisplayName() {
+  if (const char* wayland = std::getenv("WAYLAND_DISPLAY")) return std::string("WAYLAND_DISPLAY=") + wayland;
+  if (const char* x = std::getenv("DISPLAY")) return std::string("DISPLAY=") + x;
+  return "(SDL_VIDEODRIVER)";
+}
+
 bool HasDisplay() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
 }
@@ -74,8 +81,10 @@ int RunPlay(const PlayOptions& options, std::ostream& err) {
   }
 
   SdlWindow sdl;
+  // Only a real display: SDL would otherwise fall back to drawing off screen, unseen.
+  if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-    err << "prowler play: cannot open the display: " << SDL_GetError() << "\n";
+    err << "prowler play: cannot open the display " << DisplayName() << ": " << SDL_GetError() << "\n";
     return kNoDisplayStatus;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

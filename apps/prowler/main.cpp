@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   play->add_option("--data", common.dataDir, "Data folder (build.json, scenes/, prefabs/)");
   play->add_option("--prefs", common.prefsFile,
                    "SQLite preference file (default: $XDG_DATA_HOME/prowler/prefs.sqlite3)");
-  play->add_option("--controls", playOptions.controlsFile, "Controls file over the default bindings");
+  play->add_option("--controls", playOptions.controlsFile, "Controls file over the default bindings (default: $XDG_CONFIG_HOME/prowler/controls.cfg)");
   play->add_option("--frames", playOptions.frames, "Play this many frames of 1/60 s, then end")
       ->check(CLI::PositiveNumber);
   play->add_option("--screenshot", playOptions.screenshot, "Write the last frame as a PNG (with --frames)");

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "console/DataCheck.h"
 #include "console/ScriptRunner.h"
 #include "console/Session.h"
+#include "window/Play.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ struct CommonOptions {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Prowler: scenario runner, console and scene checker"};
+  CLI::App app{"Prowler: the game window, scenario runner, console and scene checker"};
   app.require_subcommand(1);
   app.set_version_flag("--version", std::string("prowler ") + PROWLER_VERSION);
 
@@ -64,9 +66,27 @@ int main(int argc, char** argv) {
   check->add_flag("--strict", strict, "Fail on warnings too (unset references a component needs)");
   check->add_option("FILE", checkFiles, "Scene and template files (default: everything in the data folder)");
 
+  prowler::window::PlayOptions playOptions;
+  std::optional<std::string> playScene;
+  std::string windowSize;
+  auto* play = app.add_subcommand("play", "Play the game in a window");
+  play->add_option("--data", common.dataDir, "Data folder (build.json, scenes/, prefabs/)");
+  play->add_option("--prefs", common.prefsFile,
+                   "SQLite preference file (default: $XDG_DATA_HOME/prowler/prefs.sqlite3)");
+  play->add_option("--controls", playOptions.controlsFile, "Controls file over the default bindings");
+  play->add_option("--frames", playOptions.frames, "Play this many frames of 1/60 s, then end")
+      ->check(CLI::PositiveNumber);
+  play->add_option("--screenshot", playOptions.screenshot, "Write the last frame as a PNG (with --frames)");
+  play->add_option("--events", playOptions.events, "Scripted input: FRAME key|mouse|focus|... lines");
+  play->add_option("--size", windowSize, "Window size, WIDTHxHEIGHT (default 1280x720)");
+  play->add_option("--font", playOptions.font, "TrueType font for labels");
+  play->add_flag("--inspector", playOptions.inspector, "Open the inspector at start (F1 toggles it)");
+  play->add_option("SCENE", playScene, "Scene name or .json file (default: the first scene of the build order)");
+
   // CLI11 reports a word that is no command only as a missing command: name it here.
-  if (argc > 1 && argv[1][0] != '-' && app.get_subcommands([&](CLI::App* sub) { return sub->get_name() == argv[1]; }).empty()) {
-    std::cerr << "prowler: unknown command \"" << argv[1] << "\" (script, console or check)\n"
+  auto named = [&](CLI::App* sub) { return sub->get_name() == argv[1]; };
+  if (argc > 1 && argv[1][0] != '-' && app.get_subcommands(named).empty()) {
+    std::cerr << "prowler: unknown command \"" << argv[1] << "\" (play, script, console or check)\n"
               << "Run with --help for more information.\n";
     return kUsageError;
   }
@@ -82,6 +102,25 @@ int main(int argc, char** argv) {
     // CLI11's message names the word it did not understand.
     std::cerr << "prowler: " << e.what() << "\nRun with --help for more information.\n";
     return kUsageError;
+  }
+
+  if (play->parsed()) {
+    if (!windowSize.empty()) {
+      int width = 0;
+      int height = 0;
+      char by = 0;
+      if (std::sscanf(windowSize.c_str(), "%d%c%d", &width, &by, &height) != 3 || by != 'x' || width <= 0 ||
+          height <= 0) {
+        std::cerr << "prowler play: --size " << windowSize << " is not WIDTHxHEIGHT\n";
+        return kUsageError;
+      }
+      playOptions.size = {width, height};
+    }
+    const auto session = common.Session(false);
+    playOptions.dataDir = session.dataDir;
+    playOptions.prefsFile = session.prefsFile;
+    playOptions.scene = playScene;
+    return prowler::window::RunPlay(playOptions, std::cerr);
   }
 
   if (script->parsed()) {

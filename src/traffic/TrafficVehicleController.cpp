@@ -38,6 +38,9 @@ void TrafficVehicleController::Register(platform::Registry& r) {
       .Method("ApplyDamage", &TrafficVehicleController::ApplyDamage);
 }
 
+// The health starts full at the configured maximum.
+void TrafficVehicleController::Awake() { CarHealth.CurrentHealth = CarHealth.MaxHealth; }
+
 void TrafficVehicleController::Start() {
   follower = GetComponent<platform::PathFollower>();
   if (TrafficCarType == CarType::Enemy) Invoke([this] { StartMove(); }, CarMovment.waitBeforeMove);
@@ -82,12 +85,12 @@ void TrafficVehicleController::OnTriggerEnter(platform::Collider& other) {
   TrafficManager::SpawnTraffic = false;
 }
 
-// Only a vehicle that stopped for a detected body drives on when one leaves; without an agent,
-// the stop itself stands in for the agent's speed of 0.
+// A detected body leaving sets a vehicle at agent speed 0 moving, stopped or not yet started;
+// without an agent, the stop itself stands in for the agent's speed of 0.
 void TrafficVehicleController::OnTriggerExit(platform::Collider& other) {
-  if (State == TrafficCarState::Dead || moving || !Detects(other.gameObject().tag())) return;
+  if (State == TrafficCarState::Dead || !Detects(other.gameObject().tag())) return;
   platform::NavAgent* agent = Agent();
-  if (agent && agent->speed != 0.0f) return;
+  if (agent ? agent->speed != 0.0f : moving) return;
   if (platform::PathFollower* mover = follower.Get()) {
     mover->SetSpeed(CarMovment.Speed);
     mover->Resume();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "mission/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -205,6 +207,10 @@ void Car::HideLights() {
 }
 
 void Car::ApplyDamage(float damage) {
+  if (!(damage >= 0.0f) || !std::isfinite(damage)) {
+    platform::Debug::LogWarning(fmt::format("{}: damage of {} refused", gameObject().Path(), damage));
+    return;
+  }
   if (State != CarState::Driving) return;
   ApplyDamageToCar(static_cast<int>(std::floor(damage)));
 }

@@ -244,7 +244,7 @@ TEST_F(VehiclesTest, TheLevelNumberOrTheGaragePicksTheCar) {
     manager.InitializeVehicle();
     EXPECT_EQ(manager.SelectedCar, c.expected);
     for (int i = 0; i < static_cast<int>(manager.Carz.size()); ++i)
-      EXPECT_EQ(manager.Carz[static_cast<std::size_t>(i)]->activeSelf(), i == c.expected) << "car " << i;
+      EXPECT_EQ(manager.CarObjectAt(i)->activeSelf(), i == c.expected) << "car " << i;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/services/Services.h"
 #include "platform/store/MemoryPreferenceStore.h"
 #include "platform/store/SqlitePreferenceStore.h"
+#include "state/GameConstants.h"
 
 namespace prowler::console {
 
@@ -65,6 +66,7 @@ void Session::SetUpServices() {
     if (std::string error = platform::LoadAppInfo(file, info); !error.empty()) platform::Debug::LogError(error);
     if (auto* device = dynamic_cast<platform::SimulatedDevice*>(&services.device())) device->SetAppInfo(info);
   }
+  Prowler::GameConstants::BuildStoreLinks(services.device());
 }
 
 void Session::EndRun() {

@@ -20,6 +20,13 @@ Component* FirstComponentOf(const GameObject& object, const TypeInfo& type) {
     if (!c->IsGone() && type.cast(c.get())) return c.get();
   return nullptr;
 }
+
+int CountComponentsOf(const GameObject& object, const TypeInfo& type) {
+  int count = 0;
+  for (const auto& c : object.components())
+    if (!c->IsGone() && type.cast(c.get())) ++count;
+  return count;
+}
 }  // namespace
 
 SceneValueReader::SceneValueReader(const Registry& registry, SceneReferences& references, std::string fileName,
@@ -202,11 +209,14 @@ std::optional<Value> SceneValueReader::ReadComponentRef(const Json& json, const 
   const TypeInfo* fieldType = type.Type();
   auto component = json.find("component");
   if (component == json.end()) {
-    // Without a named type the first component of the field's own type is meant.
+    // Without a named type the object's one component of the field's own type is meant.
     if (!fieldType) return Value(Ref<GameObject>(target));
-    Component* found = FirstComponentOf(*target, *fieldType);
-    if (!found) return Fault(path, fmt::format("\"{}\" has no {}", written, fieldType->qualifiedName));
-    return Value(Ref<Component>(found));
+    const int count = CountComponentsOf(*target, *fieldType);
+    if (count == 0) return Fault(path, fmt::format("\"{}\" has no {}", written, fieldType->qualifiedName));
+    if (count > 1)
+      return Fault(path, fmt::format("\"{}\" has {} components of type {}; name one with \"component\"", written,
+                                     count, fieldType->qualifiedName));
+    return Value(Ref<Component>(FirstComponentOf(*target, *fieldType)));
   }
   if (!component->is_string()) return Mismatch(path + ".component", "a component type name", *component);
   std::string error;

@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"unresolved-ref.scene.json: Levels/Level3/Test::Probe.targets[2]: no object \"Tasks/T9\""}},
         FaultCase{"missing-component.scene.json",
                   {"missing-component.scene.json: Player/Test::Probe.peer: \"Tasks\" has no Test::Probe"}},
+        FaultCase{"ambiguous-component.scene.json",
+                  {"ambiguous-component.scene.json: Player/Test::Probe.peer: \"Twins\" has 2 components of type "
+                   "Test::Probe; name one with \"component\""}},
         FaultCase{"unresolved-template.scene.json",
                   {"unresolved-template.scene.json: Player/Test::Probe.spawn: no template \"Nope\""}},
         FaultCase{"unresolved-object-template.scene.json",
@@ -187,7 +190,7 @@ TEST_F(GoodScene, ReferencesForwardRelativeAndToComponents) {
   EXPECT_EQ(p.targets[0].Get(), &At("Player/Gun"));
   EXPECT_EQ(p.targets[1].Get(), &At("Player"));
   EXPECT_FALSE(p.targets[2]);
-  EXPECT_EQ(p.peer.Get(), grunt.GetComponent<Probe>());  // the first component of the field's type
+  EXPECT_EQ(p.peer.Get(), grunt.GetComponent<Probe>());  // its one component of the field's type
   EXPECT_EQ(p.any.Get(), grunt.GetComponent<Other>());   // the named type
   EXPECT_EQ(ProbeAt("Enemies/Grunt").target.Get(), &At("Player"));
 }

@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   play->add_option("--screenshot", playOptions.screenshot, "Write the last frame as a PNG (with --frames)");
   play->add_option("--events", playOptions.events, "Scripted input: FRAME key|mouse|focus|... lines");
+  play->add_option("--journal", playOptions.journal,
+                   "Write the outside requests as JSON lines (default: journal.jsonl beside the preferences)");
   play->add_option("--size", windowSize, "Window size, WIDTHxHEIGHT (default 1280x720)");
   play->add_option("--font", playOptions.font, "TrueType font for labels");
   play->add_flag("--inspector", playOptions.inspector, "Open the inspector at start (F1 toggles it)");

@@ -79,6 +79,18 @@ void EnemyAI::Start() {
   if (!DestroyedMatScript) DestroyedMatScript = DestroyedMat::instance;
   if (DestroyedMatScript) DestroyedMaterial = DestroyedMatScript->DestroyedMaterial;
   Player = GameConstants::Player;
+  started_ = true;
+  StartRoutines();
+}
+
+// Hiding stops the routines; an enemy shown again hunts again, its volleys 3 seconds later.
+void EnemyAI::OnEnable() {
+  if (started_ && !Cardestroyed) StartRoutines();
+}
+
+void EnemyAI::OnDisable() { CancelInvoke(); }
+
+void EnemyAI::StartRoutines() {
   Invoke(
       [this] {
         if (!Cardestroyed) volley_ = StartRoutine(Shot());

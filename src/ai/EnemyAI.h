@@ -85,8 +85,11 @@ class EnemyAI : public platform::Component {
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void StartRoutines();
   platform::Routine Hunt();
   platform::Routine Grapple();
   void Check();
@@ -103,6 +106,7 @@ class EnemyAI : public platform::Component {
 
   platform::RoutineHandle volley_;
   bool slotReleased_ = false;
+  bool started_ = false;
 };
 
 }  // namespace Prowler

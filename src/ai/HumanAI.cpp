@@ -180,7 +180,7 @@ void HumanAI::ApplyDamage(DamagePoint hitAt) {
   if (AI_Type == Type::Corvane_Hostile) {
     const float amount = std::min(PackageHealth(), Health.UpperBodyDamage);
     platform::DamageInfo damage;
-    damage.amount = static_cast<int>(std::floor(amount));
+    damage.amount = platform::mathf::FloorToIntSaturated(amount);
     damage.receiver = &gameObject();
     platform::SendMessage(gameObject(), "TakeDamage", damage.ToValue());
     Health.SetDamage(amount);
@@ -483,7 +483,7 @@ platform::Routine HumanAI::FireOneShot() {
     } else if (hit && hit->collider && hit->collider->gameObject().layer() != kShotProofLayer) {
       platform::GameObject& struck = hit->collider->gameObject();
       platform::DamageInfo damage;
-      damage.amount = static_cast<int>(std::floor(Combat.DamageToPlayer));
+      damage.amount = platform::mathf::FloorToIntSaturated(Combat.DamageToPlayer);
       damage.receiver = &struck;
       platform::SendMessageUpwards(struck, "ApplyDamage", static_cast<double>(Combat.DamageToPlayer));
       platform::SendMessageUpwards(struck, "TakeDamage", damage.ToValue());

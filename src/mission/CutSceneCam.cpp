@@ -1,7 +1,9 @@
 #include "mission/CutSceneCam.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registry.h"
+#include "platform/media/Camera.h"
 
 namespace Prowler {
 
@@ -14,7 +16,12 @@ void CutSceneCam::Register(platform::Registry& r) {
       .Method("Hide", &CutSceneCam::Hide);
 }
 
-void CutSceneCam::Start() { HideMessages(); }
+void CutSceneCam::Start() {
+  HideMessages();
+  // Nothing switches to a camera that is not there: the player's camera stays as it is.
+  if (!GetComponent<platform::Camera>())
+    platform::Debug::LogErrorf("CutSceneCam: {} has no camera", gameObject().Path());
+}
 
 void CutSceneCam::OnDisable() {
   CancelInvoke();

@@ -11,7 +11,8 @@ class Registry;
 namespace Prowler {
 
 // The camera of a kill or arrest cut scene with its two messages. A message shows for 4 seconds;
-// both are hidden when the camera starts and whenever it is switched off.
+// both are hidden when the camera starts and whenever it is switched off. One without a Camera on
+// its object says so once, when it starts.
 class CutSceneCam : public platform::Component {
  public:
   static constexpr float kMessageTime = 4.0f;  // s

@@ -45,15 +45,15 @@ void HeroControls::Update() {
   if (input.GetButtonDown(AttackBindings::JumpAttack.button) && AreaAttack) AreaAttack->EnableJumpHandler();
   if (input.GetButtonDown(AttackBindings::Kick.button) && Laser) Laser->OnKickButtonDownEvent();
   if (Sprint) {
-    if (input.GetButtonDown(AttackBindings::Sprint.button)) Sprint->SprintHandler();
-    if (input.GetButtonUp(AttackBindings::Sprint.button)) Sprint->StopSound();
+    if (input.GetButtonDown(AttackBindings::kSprintButton)) Sprint->SprintHandler();
+    if (input.GetButtonUp(AttackBindings::kSprintButton)) Sprint->StopSound();
   }
 }
 
 // A key pressed or let go this frame presses or releases its button from the next frame on.
 void HeroControls::FeedKeys() {
   platform::Input& input = platform::Engine::Instance().input();
-  for (const AttackBinding& binding : AttackBindings::kAll) {
+  for (const AttackBinding& binding : AttackBindings::kKeyed) {
     if (input.GetKeyDown(binding.key)) input.SetButton(binding.button, true);
     if (input.GetKeyUp(binding.key)) input.SetButton(binding.button, false);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Registry.h"
 #include "platform/nav/NavAgent.h"
@@ -112,7 +113,7 @@ void TrafficVehicleController::OnCollisionEnter(const platform::Collision& colli
   if (impactSpeed <= kHarmfulImpactSpeed || body->GetComponentInParent<Car>()) return;
   platform::SendMessageUpwards(*body, "ApplyDamage", platform::Value(static_cast<double>(impactSpeed)));
   platform::DamageInfo hit;
-  hit.amount = static_cast<int>(std::floor(impactSpeed));
+  hit.amount = platform::mathf::FloorToIntSaturated(impactSpeed);
   hit.receiver = body;
   // The first message may have removed the body.
   if (platform::GameObject* still = collision.gameObject.Get())

@@ -8,6 +8,7 @@
 #include "mission/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Registry.h"
 #include "platform/media/AudioSource.h"
@@ -212,7 +213,7 @@ void Car::ApplyDamage(float damage) {
     return;
   }
   if (State != CarState::Driving) return;
-  ApplyDamageToCar(static_cast<int>(std::floor(damage)));
+  ApplyDamageToCar(platform::mathf::FloorToIntSaturated(damage));
 }
 
 void Car::ApplyDamageToCar(int damage) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "ai/EnemyAI.h"
 #include "mission/GameManager.h"
 #include "mission/OpenWorldGamePlay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Time.h"
 #include "platform/packages/OnScreenButton.h"
 #include "platform/ui/Label.h"
@@ -18,38 +18,20 @@
 namespace Prowler::test {
 namespace {
 
-// An enemy as the open-world runner sees it: destroyed, it reports its point reward to the
-// registered runner (if any) and leaves the scene.
-class EnemyStandIn : public platform::Component {
- public:
-  int points = 0;
-
-  void Destroyed() {
-    if (auto* runner = dynamic_cast<OpenWorldGamePlay*>(GameManager::_OpenGamePlay.Get()))
-      runner->UpdateEnemyKilled(points);
-    platform::Engine::Instance().Destroy(gameObject());
-  }
-};
-
-void RegisterStandIns(platform::Registry& r) {
-  r.Component<EnemyStandIn>("OpenWorldTest::Enemy")
-      .Field("points", &EnemyStandIn::points)
-      .Method("Destroyed", &EnemyStandIn::Destroyed);
-}
-
 class OpenWorldTest : public ::testing::Test {
  protected:
   OpenWorldTest() { EXPECT_EQ(Run("load openworld.scene.json\nstep\n"), ""); }
 
   std::string Run(std::string_view text) { return driver.Run(text); }
-  void Destroy(std::string_view enemy) { Object("Enemies/" + std::string(enemy)).GetComponent<EnemyStandIn>()->Destroyed(); }
+  // A killing hit; the enemy reports its points once its body is removed (3.2 s later).
+  void Kill(std::string_view enemy) { Object("Enemies/" + std::string(enemy)).GetComponent<EnemyAI>()->Destroy(1000); }
   [[nodiscard]] std::string Score() { return Object("Canvas/ScoreBG/Score").GetComponent<platform::Label>()->text; }
 
   platform::Engine& engine() { return driver.engine(); }
   platform::GameObject& Object(std::string_view path) { return *engine().FindPath(path); }
   OpenWorldGamePlay& runner() { return *Object("Runner").GetComponent<OpenWorldGamePlay>(); }
 
-  prowler::test::ScriptDriver driver{{.folder = "mission", .scriptName = "openworld.scenario", .extraTypes = RegisterStandIns}};
+  prowler::test::ScriptDriver driver{{.folder = "mission", .scriptName = "openworld.scenario"}};
 };
 
 TEST_F(OpenWorldTest, TheRunnerRegistersAndShowsItsScoreInsteadOfTheTimer) {
@@ -64,25 +46,30 @@ TEST_F(OpenWorldTest, TheRunnerRegistersAndShowsItsScoreInsteadOfTheTimer) {
   EXPECT_EQ(runner().MissionStatement[2], "Kill all the invaders to resuce your city");
 }
 
-TEST_F(OpenWorldTest, TheScoreCountsEveryDestroyedEnemyAtOnce) {
-  Destroy("Drone");
+TEST_F(OpenWorldTest, TheScoreCountsEveryKilledEnemyWhenItsBodyGoes) {
+  Kill("Drone");
+  EXPECT_EQ(Run("run 3\n"), "");
+  EXPECT_EQ(Score(), "0");
+  EXPECT_EQ(Run("run 0.3\nexpect exists Enemies/Drone = false\n"), "");
   EXPECT_EQ(Score(), "50");
-  Destroy("Walker");
+  Kill("Walker");
+  Kill("Walker");  // a second hit on the dying enemy counts nothing
+  EXPECT_EQ(Run("run 3.3\n"), "");
   EXPECT_EQ(Score(), "125");
-  EXPECT_EQ(Run("step\nexpect exists Enemies/Drone = false\nexpect text Canvas/ScoreBG/Score = 125\n"), "");
-  // A score set from outside shows on the next frame.
+  // The label follows the score at once, and every frame when the score is set from outside.
+  runner().UpdateEnemyKilled(75);
+  EXPECT_EQ(Score(), "200");
   runner().CurrentPoint = 1000;
   EXPECT_EQ(Run("step\nexpect text Canvas/ScoreBG/Score = 1000\n"), "");
-  Destroy("Tank");
-  EXPECT_EQ(Score(), "1025");
 }
 
-TEST_F(OpenWorldTest, WithoutARunnerDestroyedEnemiesReportToNoScore) {
+TEST_F(OpenWorldTest, WithoutARunnerKilledEnemiesReportToNoScore) {
   EXPECT_EQ(Run("hide Runner\nstep\n"), "");
   engine().Destroy(Object("Runner"));
   EXPECT_EQ(Run("step\n"), "");
   EXPECT_FALSE(GameManager::_OpenGamePlay);
-  Destroy("Drone");
+  Kill("Tank");
+  EXPECT_EQ(Run("run 3.5\nexpect exists Enemies/Tank = false\n"), "");
   EXPECT_EQ(Score(), "0");
 }
 

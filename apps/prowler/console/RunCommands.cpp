@@ -27,7 +27,15 @@ void Frame(CommandContext& c) {
 
 void Restart(CommandContext& c) { c.session.Restart(); }
 
-void PrefsClear(CommandContext& c) { c.engine().prefs().DeleteAll(); }
+// A preference command answers once its change is saved, as a frame's changes are at its end.
+void CommitPrefs(CommandContext& c) {
+  if (std::string fault = c.engine().prefs().Commit(); !fault.empty()) throw CommandError(fault);
+}
+
+void PrefsClear(CommandContext& c) {
+  c.engine().prefs().DeleteAll();
+  CommitPrefs(c);
+}
 
 void PrefsSet(CommandContext& c) {
   const std::string& kind = c.args[0];
@@ -43,9 +51,13 @@ void PrefsSet(CommandContext& c) {
     prefs.SetString(key, value);
   else
     throw CommandError(fmt::format("prefs set: expected int, float or string, got \"{}\"", kind));
+  CommitPrefs(c);
 }
 
-void PrefsDelete(CommandContext& c) { c.engine().prefs().DeleteKey(c.args[0]); }
+void PrefsDelete(CommandContext& c) {
+  c.engine().prefs().DeleteKey(c.args[0]);
+  CommitPrefs(c);
+}
 
 // The scene's name, or for a name ending in .json the file beside the script.
 std::string SceneRequest(const CommandContext& c) {
@@ -91,6 +103,9 @@ void Step(CommandContext& c) {
 void Run(CommandContext& c) {
   double seconds = NumberArgument(c.args[0], "run");
   if (seconds < 0.0) throw CommandError(fmt::format("run: the duration cannot be negative, got {}", c.args[0]));
+  // As many frames as `step` takes at most.
+  if (seconds / c.session.frameSeconds() > std::numeric_limits<int>::max())
+    throw CommandError(fmt::format("run: {} s takes more than {} frames", c.args[0], std::numeric_limits<int>::max()));
   c.session.RunFor(seconds);
 }
 
@@ -106,7 +121,11 @@ void ClockSet(CommandContext& c) {
   ScriptClock(c).Set(*when);
 }
 
-void ClockAdd(CommandContext& c) { ScriptClock(c).Advance(NumberArgument(c.args[0], "clock add")); }
+void ClockAdd(CommandContext& c) {
+  if (!ScriptClock(c).Advance(NumberArgument(c.args[0], "clock add")))
+    throw CommandError(fmt::format("clock add: expected a move of at most {} seconds either way, got {}",
+                                   platform::FormatNumber(platform::ManualWallClock::kMaxMove), c.args[0]));
+}
 
 void LogClear(CommandContext& c) { c.engine().log().Clear(); }
 void JournalClear(CommandContext& c) { c.engine().journal().Clear(); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GameRegistry.h"
+#include "console/CommandError.h"
 #include "console/RunPreferenceStore.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/core/FileSceneProvider.h"
@@ -87,7 +88,12 @@ void Session::Seed(std::uint32_t seed) {
 }
 
 void Session::Step(long long frames) {
-  for (long long i = 0; i < frames; ++i) engine_->Step(frameSeconds_);
+  std::string unsaved;
+  for (long long i = 0; i < frames; ++i) {
+    engine_->Step(frameSeconds_);
+    if (unsaved.empty()) unsaved = engine_->lastPrefsFault();
+  }
+  if (!unsaved.empty()) throw CommandError(unsaved);
 }
 
 long long Session::FramesFor(double seconds) const noexcept {

@@ -48,7 +48,8 @@ class Session {
   // Seeds this run's random source, and every later run's.
   void Seed(std::uint32_t seed);
 
-  // Runs whole frames.
+  // Runs whole frames. Throws CommandError after them when a frame's preference changes were not
+  // saved.
   void Step(long long frames);
   // Runs whole frames until at least `seconds` of unscaled time have passed; returns how many.
   long long RunFor(double seconds);

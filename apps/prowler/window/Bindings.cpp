@@ -155,7 +155,12 @@ void Bindings::ApplyText(std::string_view text, std::string_view fileName, std::
       std::erase_if(entries_, [&](const Binding& b) { return b.source == source; });
       replaced.emplace(source);
     }
-    if (!unbind) entries_.push_back({std::string(source), std::move(target)});
+    if (unbind) {
+      silenced_.emplace(source);
+    } else {
+      silenced_.erase(std::string(source));
+      entries_.push_back({std::string(source), std::move(target)});
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +43,14 @@ class Bindings {
 
   [[nodiscard]] const std::vector<Binding>& entries() const noexcept { return entries_; }
   [[nodiscard]] bool Binds(std::string_view source) const;
+  // Set to `none` by a settings file: the control feeds nothing at all.
+  [[nodiscard]] bool Silenced(std::string_view source) const { return silenced_.contains(source); }
   // The command a source runs, or an empty string.
   [[nodiscard]] std::string CommandOf(std::string_view source) const;
 
  private:
   std::vector<Binding> entries_;
+  std::set<std::string, std::less<>> silenced_;
 };
 
 }  // namespace prowler::window

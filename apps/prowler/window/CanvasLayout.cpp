@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScreenRect.h"
+#include "platform/ui/Slider.h"
 
 namespace prowler::window {
 
@@ -28,6 +29,7 @@ glm::vec2 SizeOf(const platform::GameObject& object, const CanvasItem& item) {
   if (item.joystick) return kDefaultJoystickSize;
   if (item.onScreenButton) return kDefaultOnScreenButtonSize;
   if (item.button) return kDefaultButtonSize;
+  if (item.slider) return kDefaultSliderSize;
   if (item.image) return kDefaultImageSize;
   // A label's width follows its text; the renderer measures it. Rough width for hit tests.
   if (item.label) return {kDefaultLabelHeight * 0.5f * static_cast<float>(item.label->text.size()), kDefaultLabelHeight};
@@ -52,6 +54,7 @@ void LayOut(platform::GameObject& object, glm::vec2 centre, glm::vec2 scale, con
     item.button = Enabled<platform::Button>(child);
     item.onScreenButton = Enabled<platform::OnScreenButton>(child);
     item.joystick = Enabled<platform::OnScreenJoystick>(child);
+    item.slider = Enabled<platform::Slider>(child);
     const glm::vec2 size = SizeOf(child, item) * glm::abs(childScale) * view.scale();
     const glm::vec2 where = view.ToWindow(childCentre);
     item.box = {where - size * 0.5f, size};

@@ -11,6 +11,7 @@ class Label;
 class Button;
 class OnScreenButton;
 class OnScreenJoystick;
+class Slider;
 }  // namespace platform
 
 namespace prowler::window {
@@ -38,6 +39,7 @@ struct CanvasItem {
   platform::Button* button = nullptr;
   platform::OnScreenButton* onScreenButton = nullptr;
   platform::OnScreenJoystick* joystick = nullptr;
+  platform::Slider* slider = nullptr;
 
   [[nodiscard]] bool Pressable() const noexcept { return button || onScreenButton || joystick; }
 };
@@ -56,6 +58,7 @@ inline constexpr glm::vec2 kDefaultImageSize{100.0f, 100.0f};
 inline constexpr glm::vec2 kDefaultButtonSize{220.0f, 70.0f};
 inline constexpr glm::vec2 kDefaultOnScreenButtonSize{120.0f, 120.0f};
 inline constexpr glm::vec2 kDefaultJoystickSize{240.0f, 240.0f};
+inline constexpr glm::vec2 kDefaultSliderSize{600.0f, 30.0f};
 // Labels without a ScreenRect get a box this tall and as wide as their text.
 inline constexpr float kDefaultLabelHeight = 40.0f;
 // A label's text fills this share of its box's height.

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "window/Gl.h"
 
 namespace prowler::window {
@@ -24,6 +25,8 @@ constexpr glm::vec4 kButtonDisabledColour{0.32f, 0.32f, 0.32f, 0.6f};
 constexpr glm::vec4 kPadColour{1.0f, 1.0f, 1.0f, 0.18f};
 constexpr glm::vec4 kPadHeldColour{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr glm::vec4 kKnobColour{1.0f, 1.0f, 1.0f, 0.55f};
+constexpr glm::vec4 kTrackColour{0.15f, 0.15f, 0.18f, 0.85f};
+constexpr glm::vec4 kTrackFillColour{0.3f, 0.7f, 0.45f, 1.0f};
 constexpr float kKnobShare = 0.4f;     // of the joystick's box
 constexpr std::size_t kMaxTexts = 512;  // rendered labels kept before the cache starts afresh
 
@@ -162,6 +165,11 @@ void CanvasRenderer::Draw(const std::vector<CanvasItem>& items, glm::ivec2 drawa
       Rect(item.box.min, item.box.size, item.onScreenButton->isHeld ? kPadHeldColour : kPadColour);
     } else if (item.joystick) {
       Rect(item.box.min, item.box.size, item.joystick->isHeld ? kPadHeldColour : kPadColour);
+    } else if (item.slider) {
+      const float range = item.slider->maxValue - item.slider->minValue;
+      const float share = range > 0.0f ? (item.slider->value() - item.slider->minValue) / range : 0.0f;
+      Rect(item.box.min, item.box.size, kTrackColour);
+      Rect(item.box.min, glm::vec2(item.box.size.x * std::clamp(share, 0.0f, 1.0f), item.box.size.y), kTrackFillColour);
     }
     if (item.joystick) {
       const glm::vec2 knob = item.box.size * kKnobShare;

@@ -19,7 +19,8 @@ class VertexBuffer;
 
 // Draws the canvases over the 3D view: images as rectangles in their colour up to their fill,
 // buttons without a picture as plain panels (greyed when not interactable, lit while pressed),
-// on-screen joysticks as a base and a knob that follows the drag, and labels in a TrueType font
+// on-screen joysticks as a base and a knob that follows the drag, sliders as a track filled up to
+// their value, and labels in a TrueType font
 // centred in their boxes and tinted by their colour.
 class CanvasRenderer {
  public:

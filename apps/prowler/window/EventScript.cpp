@@ -10,7 +10,7 @@ namespace {
 
 // How many words each action takes after the frame.
 const std::map<std::string, std::set<std::size_t>, std::less<>> kShapes = {
-    {"key", {3}}, {"mouse", {4}}, {"focus", {2}}, {"minimise", {1}}, {"restore", {1}}, {"screenshot", {2}}};
+    {"key", {3}}, {"mouse", {4}}, {"pad", {3, 4}}, {"focus", {2}}, {"minimise", {1}}, {"restore", {1}}, {"screenshot", {2}}};
 
 }  // namespace
 

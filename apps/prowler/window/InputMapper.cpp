@@ -66,7 +66,7 @@ InputMapper::Fed InputMapper::Compute() const {
   for (const auto& [name, value] : motionAxes) fed.axes[name] += value;
   // Keys the table leaves alone reach the engine under their own names.
   for (const auto& [source, value] : controls_)
-    if (source.starts_with(kKeyPrefix) && !bindings_.Binds(source))
+    if (source.starts_with(kKeyPrefix) && !bindings_.Binds(source) && !bindings_.Silenced(source))
       fed.keys[source.substr(kKeyPrefix.size())] = value > kHeldThreshold;
   for (const auto& [name, was] : fed_.keys) fed.keys.try_emplace(name, false);
   return fed;

@@ -19,7 +19,8 @@ namespace prowler::window {
 // An axis is the sum of its controls' values times their scales: held keys and sticks clamped
 // to -1..1, mouse movement added on top for that frame only. A button or key target is held while
 // any of its controls is past half way. A key that the table does not bind feeds the engine key
-// of its own name, so game keys such as "C" need no line of their own.
+// of its own name, so game keys such as "C" need no line of their own; one set to `none` feeds
+// nothing.
 class InputMapper {
  public:
   static constexpr float kStickDeadZone = 0.15f;

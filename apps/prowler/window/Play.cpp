@@ -26,6 +26,7 @@
 #include "window/Gl.h"
 #include "window/InputMapper.h"
 #include "window/Inspector.h"
+#include "window/JournalLines.h"
 #include "window/SceneRenderer.h"
 #include "window/Screenshot.h"
 
@@ -56,8 +57,9 @@ bool HasDisplay() {
 class GameWindow {
  public:
   GameWindow(const PlayOptions& options, SdlWindow& sdl, console::Session& session, InputMapper mapper,
-             std::ostream& err)
-      : options_(options), sdl_(sdl), session_(session), engine_(session.engine()), mapper_(std::move(mapper)), err_(err) {}
+             std::filesystem::path dataFolder, std::ostream& err)
+      : options_(options), sdl_(sdl), engine_(session.engine()), mapper_(std::move(mapper)),
+        dataFolder_(std::move(dataFolder)), err_(err) {}
 
   int Run(std::unique_ptr<CanvasRenderer> canvas, const EventScript* script);
 
@@ -79,10 +81,11 @@ class GameWindow {
 
   const PlayOptions& options_;
   SdlWindow& sdl_;
-  console::Session& session_;
   platform::Engine& engine_;
   InputMapper mapper_;
+  std::filesystem::path dataFolder_;  // beside the preference file: screenshots, the journal
   std::ostream& err_;
+  JournalLines journal_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<CanvasRenderer> canvas_;
   Inspector inspector_;
@@ -126,7 +129,7 @@ void GameWindow::RunCommand(std::string_view command) {
     const bool full = (SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(sdl_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else if (command == "screenshot") {
-    pendingShots_.push_back(NextScreenshotPath());
+    pendingShots_.push_back(NextScreenshotPath(dataFolder_));
   } else if (command == "inspector") {
     showInspector_ = !showInspector_;
   } else if (command == "pause") {
@@ -296,6 +299,21 @@ void GameWindow::PushScripted(const ScriptedAction& action) {
       event.button.x = x;
       event.button.y = y;
     }
+  } else if (w[0] == "pad") {
+    if (w[1] == "axis") {
+      event.type = SDL_CONTROLLERAXISMOTION;
+      const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(w[2].c_str());
+      if (axis == SDL_CONTROLLER_AXIS_INVALID) err_ << action.place << ": unknown gamepad axis \"" << w[2] << "\"\n";
+      event.caxis.axis = static_cast<Uint8>(axis);
+      const float value = std::clamp(static_cast<float>(std::atof(w.size() > 3 ? w[3].c_str() : "0")), -1.0f, 1.0f);
+      event.caxis.value = static_cast<Sint16>(value * kStickRange);
+    } else {
+      event.type = w[1] == "up" ? SDL_CONTROLLERBUTTONUP : SDL_CONTROLLERBUTTONDOWN;
+      const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(w[2].c_str());
+      if (button == SDL_CONTROLLER_BUTTON_INVALID) err_ << action.place << ": unknown gamepad button \"" << w[2] << "\"\n";
+      event.cbutton.button = static_cast<Uint8>(button);
+      event.cbutton.state = w[1] == "up" ? SDL_RELEASED : SDL_PRESSED;
+    }
   } else if (w[0] == "focus" || w[0] == "minimise" || w[0] == "restore") {
     event.type = SDL_WINDOWEVENT;
     event.window.windowID = windowId;
@@ -332,6 +350,8 @@ int GameWindow::Run(std::unique_ptr<CanvasRenderer> canvas, const EventScript* s
   scene_ = std::make_unique<SceneRenderer>();
   canvas_ = std::move(canvas);
   showInspector_ = options_.inspector;
+  const std::filesystem::path journalFile = options_.journal ? *options_.journal : dataFolder_ / "journal.jsonl";
+  if (std::string error = journal_.Open(journalFile); !error.empty()) err_ << "prowler play: " << error << "\n";
   auto* device = dynamic_cast<platform::SimulatedDevice*>(&platform::Services::Of(engine_).device());
   Uint64 last = SDL_GetPerformanceCounter();
   int status = 0;
@@ -358,6 +378,7 @@ int GameWindow::Run(std::unique_ptr<CanvasRenderer> canvas, const EventScript* s
       engine_.Step(kFixedFrameSeconds);
     }
 
+    journal_.Flush(engine_.journal());
     const glm::ivec2 drawable = Drawable();
     if (!minimised_ && drawable.x > 0 && drawable.y > 0) Render(drawable);
     for (const auto& file : pendingShots_)
@@ -457,7 +478,8 @@ int RunPlay(const PlayOptions& options, std::ostream& err) {
     } else {
       session.engine().LoadScene(0);
     }
-    GameWindow window(options, sdl, session, InputMapper(std::move(bindings)), err);
+    GameWindow window(options, sdl, session, InputMapper(std::move(bindings)),
+                      sessionOptions.prefsFile->parent_path(), err);
     status = window.Run(std::move(canvas), script ? &*script : nullptr);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();

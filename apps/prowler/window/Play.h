@@ -18,6 +18,7 @@ struct PlayOptions {
   std::optional<long long> frames;                    // run this many frames of 1/60 s, then end
   std::optional<std::filesystem::path> screenshot;    // after the last frame
   std::optional<std::filesystem::path> events;        // scripted input (EventScript)
+  std::optional<std::filesystem::path> journal;       // default: journal.jsonl beside the preferences
   glm::ivec2 size{1280, 720};
   bool inspector = false;                             // open the inspector at start
   std::filesystem::path font = kDefaultFont;

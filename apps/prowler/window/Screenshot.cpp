@@ -2,12 +2,12 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <vector>
 
-#include "platform/store/SqlitePreferenceStore.h"
 #include "window/Gl.h"
 
 namespace prowler::window {
@@ -33,13 +33,13 @@ std::string WriteScreenshot(const std::filesystem::path& file, glm::ivec2 size) 
   return {};
 }
 
-std::filesystem::path NextScreenshotPath() {
+std::filesystem::path NextScreenshotPath(const std::filesystem::path& dataFolder) {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
   char name[64];
   std::strftime(name, sizeof name, "%Y%m%d-%H%M%S", &local);
-  const std::filesystem::path folder = platform::DefaultPreferencePath().parent_path() / "screenshots";
+  const std::filesystem::path folder = dataFolder / "screenshots";
   std::filesystem::path file = folder / (std::string(name) + ".png");
   for (int n = 2; std::filesystem::exists(file); ++n) file = folder / (std::string(name) + "-" + std::to_string(n) + ".png");
   return file;

@@ -10,7 +10,7 @@ namespace prowler::window {
 // naming the file, or an empty string.
 [[nodiscard]] std::string WriteScreenshot(const std::filesystem::path& file, glm::ivec2 size);
 
-// A fresh name in the user's data folder for the screenshot key: prowler/screenshots/DATE-TIME.png.
-[[nodiscard]] std::filesystem::path NextScreenshotPath();
+// A fresh name for the screenshot key: FOLDER/screenshots/DATE-TIME.png.
+[[nodiscard]] std::filesystem::path NextScreenshotPath(const std::filesystem::path& folder);
 
 }  // namespace prowler::window

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "platform/core/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FileSceneProvider.h"
 #include "platform/core/ObjectTemplate.h"
@@ -131,8 +132,13 @@ std::vector<std::string> CheckBuildOrder(const std::filesystem::path& dataDir) {
   std::vector<std::string> scenes;
   if (!FileSceneProvider::ReadBuildOrder(dataDir / "build.json", scenes, faults)) return faults;
   for (std::size_t i = 0; i < scenes.size(); ++i) {
+    std::filesystem::path file;
+    if (std::string refused = FileInFolder(dataDir / "scenes", scenes[i], ".scene.json", file); !refused.empty()) {
+      faults.push_back(fmt::format("build.json: scenes[{}]: scene name {}", i, refused));
+      continue;
+    }
     std::error_code error;
-    if (!std::filesystem::is_regular_file(dataDir / "scenes" / (scenes[i] + ".scene.json"), error))
+    if (!std::filesystem::is_regular_file(file, error))
       faults.push_back(fmt::format("build.json: scenes[{}]: no scene \"{}\" in scenes/", i, scenes[i]));
   }
   return faults;

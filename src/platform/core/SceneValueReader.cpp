@@ -63,6 +63,10 @@ bool SceneValueReader::CheckKeys(const Json& json, std::initializer_list<std::st
   return ok;
 }
 
+bool SceneValueReader::FitsFloat(const Json& number) noexcept {
+  return !number.is_number_float() || std::fabs(number.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 std::optional<Value> SceneValueReader::Read(const Json& json, const TypeDesc& type, const std::string& path) {
   switch (type.kind) {
     case ValueKind::Bool:
@@ -113,7 +117,10 @@ std::optional<Value> SceneValueReader::ReadNumbers(const Json& json, const TypeD
   if (!sized || !std::all_of(json.begin(), json.end(), [](const Json& n) { return n.is_number(); }))
     return json.is_array() ? Fault(path, fmt::format("expected {}", expected)) : Mismatch(path, expected, json);
   float v[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-  for (std::size_t i = 0; i < json.size(); ++i) v[i] = json[i].get<float>();
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    if (!FitsFloat(json[i])) return Fault(fmt::format("{}[{}]", path, i), fmt::format("{} is out of range for a float", json[i].dump()));
+    v[i] = json[i].get<float>();
+  }
   if (colour) return Value(Color(v[0], v[1], v[2], v[3]));
   return Value(glm::vec3(v[0], v[1], v[2]));
 }

@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
   play->add_option("SCENE", playScene, "Scene name or .json file (default: the first scene of the build order)");
 
   // CLI11 reports a word that is no command only as a missing command: name it here.
-  if (argc > 1 && argv[1][0] != '-' && app.get_subcommands([&](CLI::App* sub) { return sub->get_name() == argv[1]; }).empty()) {
+  auto named = [&](CLI::App* sub) { return sub->get_name() == argv[1]; };
+  if (argc > 1 && argv[1][0] != '-' && app.get_subcommands(named).empty()) {
     std::cerr << "prowler: unknown command \"" << argv[1] << "\" (play, script, console or check)\n"
               << "Run with --help for more information.\n";
     return kUsageError;

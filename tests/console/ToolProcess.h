@@ -117,6 +117,12 @@ class TerminalSession {
   [[nodiscard]] bool started() const { return pid_ > 0 && master_ >= 0; }
 
   void Type(std::string_view keys) { (void)!write(master_, keys.data(), keys.size()); }
+  // Waits for the next prompt, then types, as a user does.
+  bool TypeAtPrompt(std::string_view keys) {
+    if (!WaitFor("prowler> ")) return false;
+    Type(keys);
+    return true;
+  }
 
   // Reads until the output after what the last call found holds `text`; false when it never
   // came. Everything read stays in `transcript()`.

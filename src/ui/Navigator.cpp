@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
@@ -99,7 +101,7 @@ void Navigator::ArrowRotation_To_TargetDirection() {
 
   const float distance = glm::length(offset);
   if (platform::Label* label = distance_Text.Get())
-    label->text = std::to_string(static_cast<long long>(std::trunc(distance))) + "m";
+    label->text = fmt::format("{:.0f}m", std::trunc(distance));  // no integer conversion to overflow
   ShowReadout(distance >= MinDistance);
 }
 

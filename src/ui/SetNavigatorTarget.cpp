@@ -7,6 +7,8 @@ namespace Prowler {
 
 void SetNavigatorTarget::Register(platform::Registry& r) {
   r.Component<SetNavigatorTarget>("Prowler::SetNavigatorTarget")
+      // After the navigator's start, which clears the target, and after the level's, which hides
+      // every task but the first: a task hidden there never starts its setter.
       .Priority(10)
       .Field("nav", &SetNavigatorTarget::nav).Needed()
       .Field("Target", &SetNavigatorTarget::Target)

@@ -115,13 +115,22 @@ void Navigator::ShowReadout(bool shown) {
       background->SetEnabled(shown);
 }
 
-const platform::Transform* Navigator::ViewPoint() const {
+const platform::Transform* Navigator::ViewPoint() {
   const platform::GameObject* camera = tpsCamera.Get();
   if (camera && camera->activeInHierarchy()) return &camera->transform();
   // At the wheel or in first person the third-person camera is hidden and stands where it was
-  // left: the arrow and the distance then follow the camera in use.
-  for (const platform::Camera* each : platform::Engine::Instance().FindObjectsOfType<platform::Camera>())
-    if (each->enabled()) return &each->transform();
+  // left: the arrow and the distance then follow the camera in use, looked up again only once
+  // the one found last is no longer shown.
+  const platform::Camera* inUse = cameraInUse_.Get();
+  if (!inUse || !inUse->enabled() || !inUse->gameObject().activeInHierarchy()) {
+    cameraInUse_.Reset();
+    for (platform::Camera* each : platform::Engine::Instance().FindObjectsOfType<platform::Camera>())
+      if (each->enabled()) {
+        cameraInUse_ = each;
+        break;
+      }
+  }
+  if (const platform::Camera* found = cameraInUse_.Get()) return &found->transform();
   return camera ? &camera->transform() : nullptr;
 }
 

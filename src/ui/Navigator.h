@@ -8,6 +8,7 @@
 #include "ui/KestrelNavigator.h"
 
 namespace platform {
+class Camera;
 class Label;
 class Registry;
 class Transform;
@@ -63,8 +64,10 @@ class Navigator : public platform::Component {
   void UpdatePath();
   void ShowReadout(bool shown);
   // The third-person camera while it is shown; otherwise the camera the player is looking through.
-  [[nodiscard]] const platform::Transform* ViewPoint() const;
+  [[nodiscard]] const platform::Transform* ViewPoint();
   [[nodiscard]] platform::GameObject* PathTarget() const;
+
+  platform::Ref<platform::Camera> cameraInUse_;  // stands in for the hidden third-person camera
 };
 
 }  // namespace Prowler

@@ -32,3 +32,16 @@ if(TARGET SQLite::SQLite3)
 else()
   set(PROWLER_SQLITE SQLite3::SQLite3)
 endif()
+
+# The desktop window (apps/prowler/window): SDL2 and SDL2_ttf, OpenGL, Dear ImGui with its SDL2 and
+# OpenGL3 backends (built into Debian's libimgui.a), and stb for PNG files.
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+set(OpenGL_GL_PREFERENCE GLVND)
+find_package(OpenGL REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+# Line editing, history and completion at the interactive console (Debian's libedit-dev).
+pkg_check_modules(LIBEDIT REQUIRED IMPORTED_TARGET libedit)

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ads/AdsManagerWrapper.h"
+#include "flow/AudioController.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -33,6 +34,7 @@ void WatchVideoAdHandler::OnEnable() {
   const platform::Ref<WatchVideoAdHandler> self(this);
   if (Cancel)
     Cancel->onClick.AddListener([self] {
+      AudioController::Instance().Click();
       if (self) self->Hide();
     });
   if (WatchVideo)
@@ -44,6 +46,7 @@ void WatchVideoAdHandler::OnEnable() {
 void WatchVideoAdHandler::OnDisable() { RemoveButtonReactions(); }
 
 void WatchVideoAdHandler::WatchVideoAd() {
+  AudioController::Instance().Click();
   Prowler::AdsManagerWrapper* gateway = Prowler::AdsManagerWrapper::Instance.Get();
   if (!gateway) return;
   gateway->ShowRewardedVideo(Prowler::PlaceholderName::onReward, [self = platform::Ref<WatchVideoAdHandler>(this)] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
 #include <glm/glm.hpp>
 
 #include "ai/AI_SphereSensor.h"
@@ -176,13 +177,10 @@ float HumanAI::PackageHealth() const {
 }
 
 void HumanAI::ApplyDamage(DamagePoint hitAt) {
-  // The death sequence is under way: a later hit must not cut short the removal of its volumes
-  // and of the AI, nor report again.
-  if (isDead) return;
   if (AI_Type == Type::Corvane_Hostile) {
     const float amount = std::min(PackageHealth(), Health.UpperBodyDamage);
     platform::DamageInfo damage;
-    damage.amount = static_cast<int>(std::floor(amount));
+    damage.amount = platform::mathf::FloorToIntSaturated(amount);
     damage.receiver = &gameObject();
     platform::SendMessage(gameObject(), "TakeDamage", damage.ToValue());
     Health.SetDamage(amount);
@@ -480,10 +478,12 @@ platform::Routine HumanAI::FireOneShot() {
                                                  : transform().position() + kUp * kAimHeight;
     const glm::vec3 direction = PositionOf(*target) - muzzle + kUp * kShotRise;
     const auto hit = platform::Physics::Raycast(muzzle, direction, kShotRange);
-    if (hit && hit->collider && hit->collider->gameObject().layer() != kShotProofLayer) {
+    if (!std::isfinite(Combat.DamageToPlayer)) {
+      platform::Debug::LogWarning(fmt::format("{}: shot damage of {} refused", gameObject().Path(), Combat.DamageToPlayer));
+    } else if (hit && hit->collider && hit->collider->gameObject().layer() != kShotProofLayer) {
       platform::GameObject& struck = hit->collider->gameObject();
       platform::DamageInfo damage;
-      damage.amount = static_cast<int>(std::floor(Combat.DamageToPlayer));
+      damage.amount = platform::mathf::FloorToIntSaturated(Combat.DamageToPlayer);
       damage.receiver = &struck;
       platform::SendMessageUpwards(struck, "ApplyDamage", static_cast<double>(Combat.DamageToPlayer));
       platform::SendMessageUpwards(struck, "TakeDamage", damage.ToValue());

@@ -40,8 +40,7 @@ void Vibrate() { platform::Services::Of(platform::Engine::Instance()).device().V
 // The vehicle manager's Carz[SelectedCar], when the scene holds it.
 platform::GameObject* SelectedCar() {
   const VehicleManager* vm = VehicleManager::Instance.Get();
-  if (!vm || vm->SelectedCar < 0 || vm->SelectedCar >= static_cast<int>(vm->Carz.size())) return nullptr;
-  return vm->Carz[static_cast<std::size_t>(vm->SelectedCar)].Get();
+  return vm ? vm->CarObjectAt(vm->SelectedCar) : nullptr;
 }
 
 }  // namespace

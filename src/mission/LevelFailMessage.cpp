@@ -9,7 +9,7 @@ namespace Prowler {
 
 void LevelFailMessage::Register(platform::Registry& r) {
   r.Component<LevelFailMessage>("Prowler::LevelFailMessage")
-      .Field("reasonText", &LevelFailMessage::reasonText)
+      .Field("reasonText", &LevelFailMessage::reasonText).Needed()
       .Field("TimeUPMSG", &LevelFailMessage::TimeUPMSG)
       .Field("DeathMSG", &LevelFailMessage::DeathMSG)
       .Field("CivilDeathMSG", &LevelFailMessage::CivilDeathMSG)

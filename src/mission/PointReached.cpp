@@ -5,6 +5,7 @@
 #include "platform/core/Registry.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "vehicles/Car.h"
 #include "vehicles/VehicleManager.h"
 
 namespace Prowler {
@@ -16,7 +17,7 @@ platform::GameObject* PoliceCarOf(platform::GameObject& part) {
   const VehicleManager* vm = VehicleManager::Instance.Get();
   if (!vm) return nullptr;
   for (platform::GameObject* o = &part; o; o = o->parent())
-    if (std::any_of(vm->Carz.begin(), vm->Carz.end(), [o](const auto& car) { return car == o; })) return o;
+    if (std::any_of(vm->Carz.begin(), vm->Carz.end(), [o](const auto& car) { return car && &car->gameObject() == o; })) return o;
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "mission/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/media/AudioSource.h"
+#include "platform/packages/HealthController.h"
 #include "platform/physics/Collider.h"
 #include "state/GameConstants.h"
 
@@ -10,6 +11,7 @@ namespace Prowler {
 
 namespace {
 constexpr int kCoinCash = 100;
+constexpr float kHealthPack = 100.0f;  // health points
 constexpr float kRemoveDelay = 5.0f;  // seconds, for the pickup sound to finish
 }  // namespace
 
@@ -33,6 +35,8 @@ void RewardManager::OnTriggerEnter(platform::Collider& other) {
   if (Coin) {
     GameConstants::SetGAME_CASH(GameConstants::GAME_CASH() + kCoinCash);
     if (GameManager* manager = GameManager::Instance.Get()) manager->updateCoins();
+  } else if (platform::HealthController* hero = platform::HealthController::Find()) {
+    hero->Heal(kHealthPack);
   }
   if (platform::Transform* model = transform().GetChild(0)) model->gameObject().SetActive(false);
   engine.Destroy(gameObject(), kRemoveDelay);

@@ -10,7 +10,7 @@ constexpr float kShownFor = 5.0f;  // seconds
 
 void ShowLevelUpMsg::Register(platform::Registry& r) {
   r.Component<ShowLevelUpMsg>("Prowler::ShowLevelUpMsg")
-      .Field("MSG", &ShowLevelUpMsg::MSG)
+      .Field("MSG", &ShowLevelUpMsg::MSG).Needed()
       .Method("ShowMsg", &ShowLevelUpMsg::ShowMsg);
 }
 

@@ -154,9 +154,7 @@ platform::GameObject* FTPSManager::Hero() {
 
 platform::GameObject* FTPSManager::SelectedCarObject() const {
   const VehicleManager* manager = CarManager.Get();
-  if (!manager || manager->SelectedCar < 0 || manager->SelectedCar >= static_cast<int>(manager->Carz.size()))
-    return nullptr;
-  return manager->Carz[static_cast<std::size_t>(manager->SelectedCar)].Get();
+  return manager ? manager->CarObjectAt(manager->SelectedCar) : nullptr;
 }
 
 Car* FTPSManager::SelectedCar() const { return CarManager ? CarManager->CarAt(CarManager->SelectedCar) : nullptr; }

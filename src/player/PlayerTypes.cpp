@@ -2,7 +2,18 @@
 
 #include "player/CharacterUIMode.h"
 #include "player/ControlsSwitcher.h"
+#include "player/DamageCaster.h"
 #include "player/FTPSManager.h"
+#include "player/HealthManager.h"
+#include "player/HealthSystem.h"
+#include "player/HeroControls.h"
+#include "player/JumpAttack.h"
+#include "player/PlayerLaser.h"
+#include "player/PlayerWeapon.h"
+#include "player/Projectiles.h"
+#include "player/RayGun.h"
+#include "player/ShootAttack.h"
+#include "player/SprintAttack.h"
 
 namespace Prowler {
 
@@ -10,6 +21,19 @@ void RegisterPlayerTypes(platform::Registry& registry) {
   FTPSManager::Register(registry);
   CharacterUIMode::Register(registry);
   ControlsSwitcher::Register(registry);
+  HealthManager::Register(registry);
+  HealthSystem::Register(registry);
+  DamageCaster::Register(registry);
+  PlayerLaser::Register(registry);
+  PlayerWeapon::Register(registry);
+  SprintAttack::Register(registry);
+  JumpAttack::Register(registry);
+  ShootAttack::Register(registry);
+  RayGun::Register(registry);
+  PlayerShoot::Register(registry);
+  ShootBullet::Register(registry);
+  BulletBehaviour::Register(registry);
+  HeroControls::Register(registry);
 }
 
 void ResetPlayerStatics() {

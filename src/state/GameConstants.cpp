@@ -2,15 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
+#include "platform/services/DeviceService.h"
 
 namespace Prowler {
-
-namespace {
-constexpr const char* kStoreDetailsPrefix = "https://play.google.com/store/apps/details?id=";
-constexpr const char* kApplicationIdentifier = "com.prowler.policehero";
-constexpr const char* kDeveloperPage = "https://play.google.com/store/apps/developer?id=Prowler+Games";
-constexpr const char* kPrivacyPolicy = "https://prowler-games.github.io/privacy-policy.html";
-}  // namespace
 
 int GameConstants::LevelReward = 0;
 GameMode GameConstants::mode = GameMode::StoryMode;
@@ -52,9 +46,9 @@ std::string GameConstants::UpperBody = "UpperBody";
 std::string GameConstants::Head = "Head";
 std::string GameConstants::LowerBody = "LowerBody";
 std::string GameConstants::RateUsPref = "rateus";
-std::string GameConstants::RATEUS = std::string(kStoreDetailsPrefix) + kApplicationIdentifier;
-std::string GameConstants::MOREAPPS = kDeveloperPage;
-std::string GameConstants::PrivacyPolicy = kPrivacyPolicy;
+std::string GameConstants::RATEUS;
+std::string GameConstants::MOREAPPS;
+std::string GameConstants::PrivacyPolicy;
 
 std::string MyKeyring::robot1 = "robot1";
 std::string MyKeyring::robot2 = "robot2";
@@ -71,8 +65,10 @@ void GameConstants::SetGAME_CASH(int cash) {
   platform::Engine::Instance().prefs().SetInt(CashPref, cash);
 }
 
-void GameConstants::BuildStoreLinks(const std::string& applicationIdentifier) {
-  RATEUS = kStoreDetailsPrefix + applicationIdentifier;
+void GameConstants::BuildStoreLinks(const platform::DeviceService& device) {
+  RATEUS = device.storeDetailsPrefix() + device.identifier();
+  MOREAPPS = device.developerPage();
+  PrivacyPolicy = device.privacyPolicy();
 }
 
 void GameConstants::Reset() {
@@ -116,9 +112,9 @@ void GameConstants::Reset() {
   Head = "Head";
   LowerBody = "LowerBody";
   RateUsPref = "rateus";
-  RATEUS = std::string(kStoreDetailsPrefix) + kApplicationIdentifier;
-  MOREAPPS = kDeveloperPage;
-  PrivacyPolicy = kPrivacyPolicy;
+  RATEUS.clear();
+  MOREAPPS.clear();
+  PrivacyPolicy.clear();
   MyKeyring::robot1 = "robot1";
   MyKeyring::robot2 = "robot2";
   MyKeyring::ball1 = "ball1";

@@ -7,6 +7,7 @@
 #include "state/SharedEnums.h"
 
 namespace platform {
+class DeviceService;
 class Registry;
 }
 
@@ -66,8 +67,10 @@ class GameConstants {
   static int GAME_CASH();
   static void SetGAME_CASH(int cash);
 
-  // The store page of this application: the store's details-page prefix and the identifier.
-  static void BuildStoreLinks(const std::string& applicationIdentifier);
+  // The links the device reports: the store page of this application (the store's details-page
+  // prefix followed by the application identifier), the maker's developer and privacy pages.
+  // Empty until built, once per application run.
+  static void BuildStoreLinks(const platform::DeviceService& device);
 
   // Every member back to its initial value (a new application run).
   static void Reset();

@@ -12,9 +12,9 @@ namespace Prowler {
 
 void GameXP::Register(platform::Registry& r) {
   r.Component<GameXP>("Prowler::GameXP")
-      .Field("XP", &GameXP::XP)
-      .Field("LVLTxt", &GameXP::LVLTxt)
-      .Field("ValTxt", &GameXP::ValTxt)
+      .Field("XP", &GameXP::XP).Needed()
+      .Field("LVLTxt", &GameXP::LVLTxt).Needed()
+      .Field("ValTxt", &GameXP::ValTxt).Needed()
       .Field("tempxp", &GameXP::tempxp)
       .Field("currentLevel", &GameXP::currentLevel)
       .Field("maxLevel", &GameXP::maxLevel)

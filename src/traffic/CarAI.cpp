@@ -92,8 +92,8 @@ void CarAI::DriveWheels() {
   }
 }
 
+// A wreck hit again explodes again; only parts already blown apart are not blown again.
 void CarAI::ApplyBulletDamage() {
-  if (Cardestroyed) return;
   if (auto* follower = GetComponent<platform::PathFollower>()) follower->Stop();
   Cardestroyed = true;
   platform::Engine& engine = platform::Engine::Instance();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Registry.h"
 #include "platform/nav/NavAgent.h"
@@ -37,6 +38,9 @@ void TrafficVehicleController::Register(platform::Registry& r) {
       .Method("Death", &TrafficVehicleController::Death)
       .Method("ApplyDamage", &TrafficVehicleController::ApplyDamage);
 }
+
+// The health starts full at the configured maximum.
+void TrafficVehicleController::Awake() { CarHealth.CurrentHealth = CarHealth.MaxHealth; }
 
 void TrafficVehicleController::Start() {
   follower = GetComponent<platform::PathFollower>();
@@ -82,12 +86,12 @@ void TrafficVehicleController::OnTriggerEnter(platform::Collider& other) {
   TrafficManager::SpawnTraffic = false;
 }
 
-// Only a vehicle that stopped for a detected body drives on when one leaves; without an agent,
-// the stop itself stands in for the agent's speed of 0.
+// A detected body leaving sets a vehicle at agent speed 0 moving, stopped or not yet started;
+// without an agent, the stop itself stands in for the agent's speed of 0.
 void TrafficVehicleController::OnTriggerExit(platform::Collider& other) {
-  if (State == TrafficCarState::Dead || moving || !Detects(other.gameObject().tag())) return;
+  if (State == TrafficCarState::Dead || !Detects(other.gameObject().tag())) return;
   platform::NavAgent* agent = Agent();
-  if (agent && agent->speed != 0.0f) return;
+  if (agent ? agent->speed != 0.0f : moving) return;
   if (platform::PathFollower* mover = follower.Get()) {
     mover->SetSpeed(CarMovment.Speed);
     mover->Resume();
@@ -109,7 +113,7 @@ void TrafficVehicleController::OnCollisionEnter(const platform::Collision& colli
   if (impactSpeed <= kHarmfulImpactSpeed || body->GetComponentInParent<Car>()) return;
   platform::SendMessageUpwards(*body, "ApplyDamage", platform::Value(static_cast<double>(impactSpeed)));
   platform::DamageInfo hit;
-  hit.amount = static_cast<int>(std::floor(impactSpeed));
+  hit.amount = platform::mathf::FloorToIntSaturated(impactSpeed);
   hit.receiver = body;
   // The first message may have removed the body.
   if (platform::GameObject* still = collision.gameObject.Get())

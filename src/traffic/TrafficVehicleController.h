@@ -53,6 +53,7 @@ class TrafficVehicleController : public platform::Component {
   void ApplyDamage(float Damage);
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnTriggerEnter(platform::Collider& other) override;
   void OnTriggerExit(platform::Collider& other) override;

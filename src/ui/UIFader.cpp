@@ -8,7 +8,7 @@ namespace Prowler {
 
 void UIFader::Register(platform::Registry& r) {
   r.Enum<FADE>("Prowler::UIFader::FADE", {{"FadeIn", FADE::FadeIn}, {"FadeOut", FADE::FadeOut}});
-  r.Component<UIFader>("Prowler::UIFader").Field("img", &UIFader::img).Method("Fade", &UIFader::Fade);
+  r.Component<UIFader>("Prowler::UIFader").Field("img", &UIFader::img).Needed().Method("Fade", &UIFader::Fade);
 }
 
 void UIFader::Fade(FADE fadeDir, float fadeDuration, float StartDelay) {

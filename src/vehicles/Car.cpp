@@ -3,9 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "mission/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Registry.h"
 #include "platform/media/AudioSource.h"
@@ -205,8 +208,12 @@ void Car::HideLights() {
 }
 
 void Car::ApplyDamage(float damage) {
+  if (!(damage >= 0.0f) || !std::isfinite(damage)) {
+    platform::Debug::LogWarning(fmt::format("{}: damage of {} refused", gameObject().Path(), damage));
+    return;
+  }
   if (State != CarState::Driving) return;
-  ApplyDamageToCar(static_cast<int>(std::floor(damage)));
+  ApplyDamageToCar(platform::mathf::FloorToIntSaturated(damage));
 }
 
 void Car::ApplyDamageToCar(int damage) {

@@ -172,8 +172,10 @@ void CarGarage::Update() {
 void CarGarage::UnlockAllCarsWhenEarned() {
   SetShown(LockIMG, false);
   if (!platform::Engine::Instance().prefs().HasKey(GameConstants::UnlockCarzPref)) return;
+  // The stored upgrades, shield, tyres and lights are read first, so that only the status changes.
   for (const auto& car : PoliceCarz) {
     if (!car) continue;
+    car->LoadCar();
     car->Status = CarStatus::Unlocked;
     car->SaveCar();
   }

@@ -65,11 +65,10 @@ void VehicleManager::InitializeVehicle() {
   if (chosen >= 0 && chosen < static_cast<int>(Carz.size())) SelectedCar = chosen;
   DeActivateAll();
   SetShown(vehiclCam, false);
-  if (SelectedCar >= 0 && SelectedCar < static_cast<int>(Carz.size()))
-    if (platform::GameObject* car = Carz[static_cast<std::size_t>(SelectedCar)].Get()) {
-      car->SetActive(true);
-      AimCamera(*car);
-    }
+  if (platform::GameObject* car = CarObjectAt(SelectedCar)) {
+    car->SetActive(true);
+    AimCamera(*car);
+  }
   ChangeControlls(defaultControlls);
 }
 
@@ -100,10 +99,10 @@ void VehicleManager::EndCarRide() {
 void VehicleManager::DeActivateAll() {
   LightsOn = false;
   SetShown(vehiclCam, false);
-  for (const auto& object : Carz) {
-    if (!object) continue;
-    object->SetActive(false);
-    if (Car* car = object->GetComponent<Car>()) car->State = CarState::Idle;
+  for (const auto& car : Carz) {
+    if (!car) continue;
+    car->gameObject().SetActive(false);
+    car->State = CarState::Idle;
   }
 }
 
@@ -120,8 +119,12 @@ void VehicleManager::ToggleCarLights() {
 
 Car* VehicleManager::CarAt(int index) const {
   if (index < 0 || index >= static_cast<int>(Carz.size())) return nullptr;
-  platform::GameObject* object = Carz[static_cast<std::size_t>(index)].Get();
-  return object ? object->GetComponent<Car>() : nullptr;
+  return Carz[static_cast<std::size_t>(index)].Get();
+}
+
+platform::GameObject* VehicleManager::CarObjectAt(int index) const {
+  Car* car = CarAt(index);
+  return car ? &car->gameObject() : nullptr;
 }
 
 }  // namespace Prowler

@@ -25,7 +25,7 @@ class VehicleManager : public platform::Component {
   static platform::Ref<VehicleManager> Instance;  // set when the manager is created
 
   platform::Ref<platform::GameObject> vehiclCam;          // the chase-camera rig
-  std::vector<platform::Ref<platform::GameObject>> Carz;  // every player car, in the garage's order
+  std::vector<platform::Ref<Car>> Carz;                  // every player car, in the garage's order
   platform::Ref<platform::GameObject> Steering;           // steering-wheel control set
   platform::Ref<platform::GameObject> LRButtons;          // left/right-button control set
   platform::Ref<platform::GameObject> Tilt;               // tilt control set
@@ -40,8 +40,9 @@ class VehicleManager : public platform::Component {
   void DeActivateAll();
   void ToggleCarLights();
 
-  // The Car on Carz[index]; null when out of range or the object carries none.
+  // Carz[index] and its scene object; null when out of range or empty.
   [[nodiscard]] Car* CarAt(int index) const;
+  [[nodiscard]] platform::GameObject* CarObjectAt(int index) const;
   [[nodiscard]] bool LightsAreOn() const noexcept { return LightsOn; }
 
   // The car that the level number picks outside career mode; -1 keeps the scene's choice.

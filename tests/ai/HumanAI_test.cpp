@@ -171,8 +171,9 @@ TEST_F(HumanAITest, AFatalHitKillsAndReportsTheDeathReactionOnce) {
     suspect.ApplyDamage(c.at);
     EXPECT_EQ(suspect.AI_State, State::Dead);
     EXPECT_TRUE(suspect.isDead);
-    // A hit on the dead changes nothing and reports nothing.
+    // A hit on the dead reports nothing more.
     suspect.ApplyDamage(DamagePoint::HeadShot);
+    EXPECT_EQ(suspect.AI_State, State::Dead);
     EXPECT_EQ(TotalReports(), *c.report ? 1 : 0);
     if (*c.report) {
       EXPECT_EQ(Reports("Suspect", c.report), 1);
@@ -189,11 +190,7 @@ TEST_F(HumanAITest, DeathShowsTheBannerThenRemovesVolumesTheAiAndTheBody) {
   EXPECT_EQ(Reports("Gunman", "KillCount"), 1);
   EXPECT_TRUE(Object("Gunman").GetComponent<platform::Animator>()->GetBool("isDead"));
   EXPECT_NE(Object("Gunman").GetComponentInChildren<platform::Collider>(true), nullptr);
-  // A later hit on the dead neither cuts the removal short nor reports again.
-  EXPECT_EQ(Run("run 0.1\n"), "");
-  gunman.ApplyDamage(DamagePoint::HeadShot);
-  EXPECT_EQ(Reports("Gunman", "KillCount"), 1);
-  EXPECT_EQ(Run("run 0.2\n"), "");
+  EXPECT_EQ(Run("run 0.3\n"), "");
   EXPECT_EQ(Object("Gunman").GetComponentInChildren<platform::Collider>(true), nullptr);
   EXPECT_NE(Object("Gunman").GetComponent<HumanAI>(), nullptr);
   EXPECT_EQ(Run("run 1\n"), "");
@@ -202,6 +199,22 @@ TEST_F(HumanAITest, DeathShowsTheBannerThenRemovesVolumesTheAiAndTheBody) {
   EXPECT_FALSE(Exists("Gunman/Sensor"));
   EXPECT_EQ(Run("run 2\n"), "");
   EXPECT_FALSE(Exists("Gunman"));
+}
+
+// A hit on a character already dead stops its death sequence and starts a new one that ends at
+// once: its volumes and its AI stay, but the body still goes 3 s after death, and the death is
+// reported and paid once.
+TEST_F(HumanAITest, AHitOnTheDeadCutsTheRemovalShortButTheBodyStillGoes) {
+  HumanAI& gunman = Human("Gunman");
+  gunman.ApplyDamage(DamagePoint::HeadShot);
+  EXPECT_EQ(Run("run 0.1\n"), "");
+  gunman.ApplyDamage(DamagePoint::UpperBody);
+  EXPECT_EQ(gunman.AI_State, State::Dead);
+  EXPECT_EQ(Run("run 1.5\nexpect pref gamecash = 100\n"), "");
+  EXPECT_EQ(Reports("Gunman", "KillCount"), 1);
+  EXPECT_NE(Object("Gunman").GetComponentInChildren<platform::Collider>(true), nullptr);
+  EXPECT_NE(Object("Gunman").GetComponent<HumanAI>(), nullptr);
+  EXPECT_EQ(Run("run 1.3\nexpect exists Gunman = true\nrun 0.2\nexpect exists Gunman = false\n"), "");
 }
 
 TEST_F(HumanAITest, ARagdollDeathLetsTheLimbsFall) {
@@ -223,8 +236,9 @@ TEST_F(HumanAITest, HealthAtZeroKillsOnTheNextPhysicsStep) {
 struct SightCase {
   const char* name;
   float fieldOfView;
-  float dx, dz;  // m from the character, which faces +z
+  float dx, dz;  // m from the character, which faces +z unless turned
   bool seen;
+  float yaw = 0.0f;  // degrees the character is turned by
 };
 
 TEST_F(HumanAITest, SightNeedsRangeAndAVolumeAndANarrowViewOnlyNearby) {
@@ -235,12 +249,15 @@ TEST_F(HumanAITest, SightNeedsRangeAndAVolumeAndANarrowViewOnlyNearby) {
       {"narrow view, ahead", 0.5f, 0.0f, 3.0f, true},
       {"narrow view, beside it", 0.5f, 3.0f, 0.0f, false},
       {"narrow view, beside it but near", 0.5f, 0.8f, 0.0f, true},
+      {"turned away, narrow view, beside it", 0.5f, 0.0f, 3.0f, false, 90.0f},
+      {"turned away, narrow view, ahead", 0.5f, 3.0f, 0.0f, true, 90.0f},
   };
   for (const SightCase& c : cases) {
     SCOPED_TRACE(c.name);
     Load();
     HumanAI& suspect = Human("Suspect");
     suspect.Detection.fieldOfView = c.fieldOfView;
+    suspect.transform().SetEulerAngles({0.0f, c.yaw, 0.0f});
     suspect.target = &Object("Hero");
     Object("Hero").transform().SetPosition({c.dx, 0.0f, c.dz});
     EXPECT_EQ(suspect.canSeeTarget(), c.seen);

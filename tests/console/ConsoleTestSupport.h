@@ -70,7 +70,10 @@ class Probe : public platform::Component {
         .Field("lastNormal", &Probe::lastNormal)
         .Method("Add", &Probe::Add)
         .Method("Total", &Probe::Total)
-        .Method("Greet", &Probe::Greet);
+        .Method("Greet", &Probe::Greet)
+        .Method("Reward", &Probe::Reward)
+        .Method("Scaled", &Probe::Scaled)
+        .Method("Remove", &Probe::Remove);
     r.Class<ProbeRules>("ConsoleTest::ProbeRules")
         .Static("level", &ProbeRules::level)
         .Static("over", &ProbeRules::over)
@@ -94,6 +97,11 @@ class Probe : public platform::Component {
   void Add(int n) { count += n; }
   [[nodiscard]] int Total() const { return count; }
   void Greet(std::string who) { platform::Debug::Log(fmt::format("{} greets {}", name(), who)); }
+  // A record argument: its kill count is added.
+  void Reward(ProbeReward given) { count += given.kill; }
+  [[nodiscard]] float Scaled(float factor) const { return static_cast<float>(count) * factor; }
+  // Takes the probe off its object at the end of the frame.
+  void Remove() { platform::Engine::TryInstance()->Destroy(*this); }
 
   void OnTriggerEnter(platform::Collider& other) override { Note("trigger-enter", other); }
   void OnTriggerStay(platform::Collider& other) override { Note("trigger-stay", other); }

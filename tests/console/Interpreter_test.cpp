@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ConsoleTestSupport.h"
+#include "console/Completion.h"
 #include "platform/core/Random.h"
 
 namespace prowler::console::test {
@@ -79,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"step 1.5", "step: expected a whole number from 0 to 2147483647, got \"1.5\""},
         ErrorCase{"run soon", "run: expected a number, got \"soon\""},
         ErrorCase{"run -1", "run: the duration cannot be negative, got -1"},
+        ErrorCase{"run 1e18", "run: 1e18 s takes more than 2147483647 frames"},
         ErrorCase{"frame 0", "frame: the duration must be positive, got 0"},
         ErrorCase{"seed x", "seed: expected a whole number from 0 to 4294967295, got \"x\""},
         ErrorCase{"restart now", "usage: restart"},
@@ -122,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"set Car Probe.rewards 1",
                   "Probe.rewards: a list of ConsoleTest::ProbeReward is set one element at a time (NAME[i])"},
         ErrorCase{"set Car Probe.reward 1",
-                  "Probe.reward: a ConsoleTest::ProbeReward record is set one field at a time (NAME.FIELD)"},
+                  "Probe.reward: a ConsoleTest::ProbeReward record is set one field at a time (NAME.FIELD) or whole as a JSON object"},
         ErrorCase{"set static ProbeRules.speed 1", "ConsoleTest::ProbeRules has no class-wide member \"speed\""},
         ErrorCase{"set static ProbeRules.level high", "ProbeRules.level: expected a whole number, got \"high\""},
         ErrorCase{"place Car 1 2", "usage: place PATH X Y Z [YAW]"},
@@ -142,13 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"key Escape tapped", "expected down or up, got \"tapped\""},
         ErrorCase{"clock set tomorrow", "clock set: expected YYYY-MM-DDTHH:MM:SS, got \"tomorrow\""},
         ErrorCase{"clock add later", "clock add: expected a number, got \"later\""},
+        ErrorCase{"clock add 1e308", "clock add: expected a move of at most 1000000000000 seconds either way, got 1e308"},
+        ErrorCase{"set Car Probe.speed 1e39", "Probe.speed: 1e+39 is out of range for a float"},
         ErrorCase{"ads init maybe", "usage: ads init ok|fail"},
         ErrorCase{"print", "usage: print EXPR"},
-        ErrorCase{"print colour Sign", "unknown expression \"colour\""},
+        ErrorCase{"print colour Sign", "unknown expression \"colour\" (did you mean \"color\"?)"},
         ErrorCase{"print text", "usage: text PATH"},
         ErrorCase{"print text Sign now", "unexpected \"now\" after the expression"},
         ErrorCase{"print count Enemy", "unknown expression \"count\""},
-        ErrorCase{"print journal ad", "unknown journal \"ad\" (ads, analytics, notifications, links, device, scenes)"},
+        ErrorCase{"print journal ad",
+                  "unknown journal \"ad\" (ads, analytics, notifications, links, device, scenes) (did you mean \"ads\"?)"},
         ErrorCase{"print text Car", "\"Car\" has no Label"},
         ErrorCase{"print anim Car Speed", "\"Car\" has no Animator"},
         ErrorCase{"print color Car", "\"Car\" has no Label or Image"},
@@ -159,7 +164,50 @@ INSTANTIATE_TEST_SUITE_P(
                                               "expect EXPR contains TEXT | expect EXPR lacks TEXT"},
         ErrorCase{"expect text Sign = Full Stop",
                   "expected one word after = (quote a value with blanks), got 2"},
-        ErrorCase{"expect position Nobody = \"0 0 0\"", "no object \"Nobody\""}));
+        ErrorCase{"expect position Nobody = \"0 0 0\"", "no object \"Nobody\""},
+        // Names near a misspelt one are offered.
+        ErrorCase{"stpe 3", "unknown command \"stpe\" (did you mean \"step\"?)"},
+        ErrorCase{"shwo Car", "unknown command \"shwo\" (did you mean \"show\"?)"},
+        ErrorCase{"show Cra", "no object \"Cra\" (did you mean \"Car\"?)"},
+        ErrorCase{"show car", "no object \"car\" (did you mean \"Car\"?)"},
+        ErrorCase{"print text Sing", "no object \"Sing\" (did you mean \"Sign\"?)"},
+        ErrorCase{"call Car Probe.Ad 1", "ConsoleTest::Probe has no method \"Ad\" (did you mean \"Add\"?)"},
+        ErrorCase{"set Car Probe.cont 1", "ConsoleTest::Probe has no field \"cont\" (did you mean \"count\"?)"},
+        ErrorCase{"set Car Probe.reward.kil 1", "ConsoleTest::ProbeReward has no field \"kil\" (did you mean \"kill\"?)"},
+        ErrorCase{"enable Car Prob", "unknown type \"Prob\" (did you mean \"Probe\"?)"},
+        ErrorCase{"set static ProbeRules.levl 1",
+                  "ConsoleTest::ProbeRules has no class-wide member \"levl\" (did you mean \"level\"?)"},
+        ErrorCase{"print txt Sign", "unknown expression \"txt\" (did you mean \"text\"?)"},
+        ErrorCase{"help lod", "no command or expression \"lod\" (did you mean \"load\" or \"log\"?)"},
+        ErrorCase{"help stepping", "no command or expression \"stepping\""},
+        // Control characters in what was typed are written out, never sent to the terminal.
+        ErrorCase{"\x1b[A", "unknown command \"\\x1b[A\""},
+        ErrorCase{"show \x1b[2J", "no object \"\\x1b[2J\""},
+        // The additions to the language.
+        ErrorCase{"print position Car w", "expected x, y or z, got \"w\""},
+        ErrorCase{"print has Car Rigid", "unknown type \"Rigid\""},
+        ErrorCase{"print has Nobody Probe", "no object \"Nobody\""},
+        ErrorCase{"print result Car Probe.Add 1",
+                  "ConsoleTest::Probe.Add may change the game; result reads only methods that do not (call runs it)"},
+        ErrorCase{"print result Car Probe.Scaled", "ConsoleTest::Probe.Scaled takes 1 argument(s), 0 given"},
+        ErrorCase{"print count journal add x", "unknown journal \"add\" (ads, analytics, notifications, links, device, "
+                                                "scenes) (did you mean \"ads\"?)"},
+        ErrorCase{"print count log", "usage: count log TEXT"},
+        ErrorCase{"pointer 1 2 hover", "pointer: expected down, move or up, got \"hover\""},
+        ErrorCase{"pointer left 2 down", "pointer X: expected a number, got \"left\""},
+        ErrorCase{"labels maybe", "labels: expected on or off, got \"maybe\""},
+        ErrorCase{"run until time", "usage: run until EXPR =|!=|contains|lacks VALUE [max SECONDS]"},
+        ErrorCase{"run until time = 1 max soon", "run until max: expected a number, got \"soon\""},
+        ErrorCase{"run until time = 0.5 max 0.1",
+                  "run until: time still 0.11666667 after 0.1 s (realtime 0.11666667), expected 0.5"},
+        ErrorCase{"set Car Probe.reward \"{\\\"kill\\\": true}\"",
+                  "Probe.reward: ConsoleTest::ProbeReward.kill: expected a whole number, got a bool"},
+        ErrorCase{"set Car Probe.reward \"{\\\"gold\\\": 1}\"",
+                  "Probe.reward: ConsoleTest::ProbeReward: no field \"gold\""},
+        ErrorCase{"set Car Probe.reward \"{kill\"", "Probe.reward: \"{kill\" is not a JSON object"},
+        ErrorCase{"call Car Probe.Reward 3",
+                  "ConsoleTest::Probe.Reward argument 1: a ConsoleTest::ProbeReward record is set one field at a "
+                  "time (NAME.FIELD) or whole as a JSON object"}));
 
 TEST_F(ConsoleTest, FieldsAreReachedIntoRecordsListsAndReferences) {
   Run("load probe.scene.json\n");
@@ -315,6 +363,168 @@ TEST_F(ConsoleTest, TheConsoleAnswersEveryCommand) {
             "console:4: expected 1, got 0.016666668\n"
             "console:5: error: usage: expect EXPR = VALUE | expect EXPR != VALUE | expect EXPR contains TEXT | "
             "expect EXPR lacks TEXT\n");
+}
+
+}  // namespace
+}  // namespace prowler::console::test
+
+namespace prowler::console::test {
+namespace {
+
+TEST_F(ConsoleTest, HelpListsEveryCommandAndExpressionAndExplainsOne) {
+  std::string all = Run("help\n");
+  EXPECT_THAT(all, ::testing::StartsWith("commands (help COMMAND for one):\n  ads "));
+  for (const char* usage : {"  step [N]\n", "  help [COMMAND]\n", "  quit\n", "  run until EXPR =|!=|contains|lacks VALUE",
+                            "expressions (print EXPR, expect EXPR = VALUE):\n", "  position PATH [x|y|z]\n",
+                            "  count journal NAME TEXT\n"})
+    EXPECT_THAT(all, HasSubstr(usage));
+  EXPECT_EQ(Run("help prefs\n"), "prefs clear\nprefs del KEY\nprefs set int|float|string KEY VALUE\n");
+  // A word that is both a command and an expression shows both.
+  EXPECT_EQ(Run("help log\n"), "log clear\nlog\n");
+  EXPECT_EQ(Run("help count\n"), "count tag TAG\ncount journal NAME TEXT\ncount log TEXT\n");
+  EXPECT_EQ(interpreter.tally().failed, 0);
+}
+
+TEST_F(ConsoleTest, QuitLeavesTheRestOfTheInputUnread) {
+  EXPECT_EQ(Run("step\nquit\nstep\nexpect time = 5\n"), "bye\n");
+  EXPECT_TRUE(interpreter.quitting());
+  EXPECT_EQ(interpreter.tally().failed, 0);
+  EXPECT_NEAR(engine().time().time, 1.0 / 60.0, 1e-9);
+}
+
+TEST_F(ConsoleTest, ListingCommandsPrintOneItemPerLine) {
+  Run("load probe.scene.json\n");
+  EXPECT_EQ(Run("children\n"), "Car\nWall\nZone\nSign\n");
+  EXPECT_EQ(Run("components Zone\n"), "BoxCollider\nConsoleTest::Probe\n");
+  EXPECT_EQ(Run("tree Sign\n"), "Sign [Label]\n");
+  EXPECT_EQ(Run("types ProbeRe\n"), "ConsoleTest::ProbeReward (record)\n");
+  std::string fields = Run("fields Probe\n");
+  for (const char* line : {"field count: int\n", "field target: object\n", "method Add(int)\n",
+                           "method Total(): int\n", "method Reward(ConsoleTest::ProbeReward)\n",
+                           "method Scaled(float): float\n"})
+    EXPECT_THAT(fields, HasSubstr(line));
+  EXPECT_THAT(Run("fields ProbeRules\n"), HasSubstr("static level: int\nstatic over: bool\n"));
+  EXPECT_THAT(Run("fields ProbeRules\n"), HasSubstr("static method Twice(int): int\n"));
+  EXPECT_EQ(interpreter.tally().failed, 0);
+}
+
+TEST_F(ConsoleTest, LabelledPrintsNameTheirExpression) {
+  Run("load probe.scene.json\ncall Car Probe.Greet you\n");
+  EXPECT_EQ(Run("labels on\n"
+                "print text Sign\n"
+                "print position Car x\n"
+                "print log\n"
+                "print children\n"
+                "prefs set string Who \"Officer Rook\"\n"
+                "print pref Who\n"
+                "labels off\n"
+                "print text Sign\n"),
+            "text Sign = Stop\n"
+            "position Car x = 0\n"
+            "log = Car greets you\n"
+            "children =\n  Car\n  Wall\n  Zone\n  Sign\n"
+            "pref Who = Officer Rook\n"
+            "Stop\n");
+}
+
+TEST_F(ConsoleTest, ResultCallsAMethodThatOnlyReadsForItsValue) {
+  Run("load probe.scene.json\nset Car Probe.count 4\n");
+  EXPECT_EQ(Run("print result Car Probe.Total\n"
+                "print result Car ConsoleTest::Probe.Scaled 0.5\n"
+                "expect result Car Probe.Scaled 2 = 8\n"
+                "expect result Car Probe.Total != 4\n"),
+            "4\n2\nt.scenario:4: expected != 4, got 4\n");
+  EXPECT_EQ(Run("print result Car GameObject.SetActive false\n"),
+            "t.scenario:1: error: GameObject.SetActive may change the game; result reads only methods that do not "
+            "(call runs it)\n");
+  EXPECT_TRUE(engine().FindPath("Car")->activeSelf());
+}
+
+TEST_F(ConsoleTest, HasTurnsFalseOnceTheComponentIsRemoved) {
+  Run("load probe.scene.json\n");
+  EXPECT_EQ(Run("expect has Car Probe = true\n"
+                "call Car Probe.Remove\n"
+                "step\n"
+                "expect has Car Probe = false\n"
+                "expect has Car BoxCollider = true\n"
+                "expect components Car = BoxCollider\n"),
+            "");
+  EXPECT_EQ(interpreter.tally().failed, 0);
+}
+
+TEST_F(ConsoleTest, CountsLinesOfTheLogAndJournalsThatHoldAText) {
+  Run("load probe.scene.json\n");
+  EXPECT_EQ(Run("call Car Probe.Greet you\n"
+                "call Wall Probe.Greet you\n"
+                "call Wall Probe.Greet me\n"
+                "expect count log greets = 3\n"
+                "expect count log \"Wall greets\" = 2\n"
+                "expect count log \"greets me\" = 1\n"
+                "expect count log nobody = 0\n"
+                "load probe.scene.json\n"
+                "expect count journal scenes probe.scene.json = 2\n"
+                "journal clear\n"
+                "expect count journal scenes load = 0\n"),
+            "");
+  EXPECT_EQ(interpreter.tally().failed, 0);
+}
+
+TEST_F(ConsoleTest, ThePointerReachesTheInputAsTheWindowsMouseDoes) {
+  Run("pointer 10 20 down\nstep\n");
+  const platform::Input& input = engine().input();
+  EXPECT_TRUE(input.GetPointerDown());
+  EXPECT_EQ(input.pointerPosition(), glm::vec2(10, 20));
+  Run("pointer 30.5 40 move\nstep\n");
+  EXPECT_TRUE(input.GetPointer());
+  EXPECT_FALSE(input.GetPointerDown());
+  EXPECT_EQ(input.pointerPosition(), glm::vec2(30.5f, 40));
+  Run("pointer 31 41 up\nstep\n");
+  EXPECT_TRUE(input.GetPointerUp());
+  EXPECT_EQ(input.pointerPosition(), glm::vec2(31, 41));
+  Run("pointer 50 60 move\nstep\n");
+  EXPECT_FALSE(input.GetPointer());
+  EXPECT_EQ(input.pointerPosition(), glm::vec2(50, 60));
+  // A new run starts with the pointer released.
+  Run("pointer 1 1 down\nrestart\npointer 2 2 move\nstep\n");
+  EXPECT_FALSE(engine().input().GetPointer());
+}
+
+TEST_F(ConsoleTest, RecordsAreWrittenAsJsonObjectsOfTheirFields) {
+  Run("load probe.scene.json\n");
+  EXPECT_EQ(Run("set Car Probe.reward \"{ \\\"kill\\\": 7, \\\"bonus\\\": 1.5, \\\"steps\\\": [1, 2] }\"\n"
+                "expect field Car Probe.reward.kill = 7\n"
+                "expect field Car Probe.reward.bonus = 1.5\n"
+                "expect field Car Probe.reward.steps[1] = 2\n"
+                "set Car Probe.rewards[1] \"{\\\"kill\\\": 3}\"\n"
+                "expect field Car Probe.rewards[1].kill = 3\n"
+                "call Car Probe.Reward \"{\\\"kill\\\": 5}\"\n"
+                "expect field Car Probe.count = 5\n"),
+            "");
+  EXPECT_EQ(interpreter.tally().failed, 0);
+}
+
+TEST_F(ConsoleTest, CompletionOffersCommandsSubWordsPathsTypesAndMembers) {
+  Run("load fixture.scene.json\n");
+  auto complete = [&](std::string_view before, std::string_view word) {
+    return Completions(session, interpreter.commands(), before, word);
+  };
+  using ::testing::Contains;
+  using ::testing::ElementsAre;
+  EXPECT_THAT(complete("", "st"), ElementsAre("step"));
+  EXPECT_THAT(complete("", "lo"), ElementsAre("load", "log"));
+  EXPECT_THAT(complete("prefs ", "s"), ElementsAre("set"));
+  EXPECT_THAT(complete("call ", "s"), ElementsAre("scale", "scene", "shown", "static"));  // a path may follow too
+  EXPECT_THAT(complete("show ", "Can"), Contains("Canvas/"));  // and the type Canvas
+  EXPECT_THAT(complete("show ", "Canvas/"), ElementsAre("Canvas/Bar", "Canvas/Go", "Canvas/Locked", "Canvas/Title"));
+  EXPECT_THAT(complete("show ", "Hero/G"), ElementsAre("Hero/Gun"));
+  EXPECT_THAT(complete("show ", "Nobody/"), ElementsAre());
+  EXPECT_THAT(complete("fields ", "ConsoleTest::Pro"),
+              ElementsAre("ConsoleTest::Probe", "ConsoleTest::ProbeReward", "ConsoleTest::ProbeRules"));
+  EXPECT_THAT(complete("set Hero ", "Probe.co"), ElementsAre("Probe.count"));
+  EXPECT_THAT(complete("call static ", "ProbeRules.T"), ElementsAre("ProbeRules.Twice"));
+  EXPECT_THAT(complete("print ", "pos"), Contains("position"));
+  // A word in an unclosed quote is not completed.
+  EXPECT_THAT(complete("print \"", "pos"), ElementsAre());
 }
 
 }  // namespace

@@ -86,12 +86,16 @@ TEST_F(ScriptRunnerTest, AnSqliteStoreKeepsPreferencesAcrossRunsAndFiles) {
   EXPECT_EQ(out.str(), "4 passed, 0 failed\n");
 }
 
+// The run goes on in memory, but a write that cannot be saved fails its line, and so the script.
 TEST_F(ScriptRunnerTest, AnUnusableStoreIsReportedAndTheRunGoesOnInMemory) {
   SessionOptions options = TestOptions();
   options.prefsFile = Write("prefs.sqlite3", "this is not a database, just text long enough to be read as a header");
   auto script = Write("s.scenario", "prefs set int A 1\nexpect pref A = 1\nexpect log contains prefs.sqlite3\n");
-  EXPECT_EQ(Play({script}, options), 0) << out.str();
+  EXPECT_EQ(Play({script}, options), 1) << out.str();
   EXPECT_THAT(out.str(), StartsWith("warning: " + options.prefsFile->string()));
+  EXPECT_THAT(out.str(), HasSubstr(script.string() + ":1: error: " + options.prefsFile->string() +
+                                   ": 1 change(s) not saved (\"A\"): not an SQLite database"));
+  EXPECT_THAT(out.str(), HasSubstr("2 passed, 1 failed"));
 }
 
 TEST(ConsoleRun, AnswersEachCommandAndPromptsOnlyWhenAsked) {
@@ -115,7 +119,8 @@ TEST(DataCheck, PrintsEveryFaultAndExitsOneWhenThereIsAny) {
   EXPECT_EQ(out.str(), "");
 
   EXPECT_EQ(RunCheck(PROWLER_DATA_DIR, {kTestDir / "broken.scene.json", kTestDir / "fixture.scene.json"}, out), 1);
-  EXPECT_EQ(out.str(), "broken.scene.json: A: unknown type \"NoSuchType\"\n");
+  // Each file is named as it was given.
+  EXPECT_EQ(out.str(), (kTestDir / "broken.scene.json").string() + ": A: unknown type \"NoSuchType\"\n");
 }
 
 }  // namespace

@@ -105,8 +105,8 @@ TEST_F(CarAITest, WithoutAnyPathNothingIsAnimated) {
 
 // A shot wrecks the car: its follower stops, the explosion appears where it stands, the wreck
 // target takes the wreck material, its pieces are thrown loose 0.1 s later and the car goes after
-// carDestroyWaitTime. Later shots change nothing.
-TEST_F(CarAITest, AShotWrecksTheCarOnce) {
+// carDestroyWaitTime. A shot at the wreck explodes it again but does not throw its pieces again.
+TEST_F(CarAITest, AShotWrecksTheCarAndALaterShotOnlyExplodesIt) {
   const struct {
     const char* name;
     const char* carBody;
@@ -143,10 +143,21 @@ TEST_F(CarAITest, AShotWrecksTheCarOnce) {
     EXPECT_EQ(Object("Taxi").GetComponent<platform::Collider>(), nullptr);
     EXPECT_NE(Object("Taxi/Door").GetComponent<platform::RigidBody>(), nullptr);
     taxi().ApplyBulletDamage();
-    EXPECT_EQ(Run("run 0.3\nexpect count tag Blast = 1\n"), "");
+    EXPECT_EQ(Run("run 0.3\nexpect count tag Blast = 2\n"), "");
+    EXPECT_EQ(LogCount(c.logged), 2);
     EXPECT_EQ(LogCount("Force Added : Body"), 1);
     EXPECT_EQ(Run("run 1.4\nexpect exists Taxi = true\nrun 0.2\nexpect exists Taxi = false\n"), "");
   }
+}
+
+// Until the pieces have been thrown, every shot schedules its own throw: two shots in one frame
+// explode the car twice and throw its pieces twice.
+TEST_F(CarAITest, ShotsBeforeThePiecesAreThrownEachThrowThem) {
+  taxi().ApplyBulletDamage();
+  taxi().ApplyBulletDamage();
+  EXPECT_EQ(Run("expect count tag Blast = 2\nrun 0.15\n"), "");
+  EXPECT_EQ(LogCount("Force Added : Body"), 2);
+  EXPECT_EQ(LogCount("Force Added : Door"), 2);
 }
 
 }  // namespace

@@ -108,16 +108,39 @@ TEST_F(TrafficVehicleTest, StopsForThePlayerAndResumesWhenItLeaves) {
             "");
 }
 
-// A vehicle that never stopped for anyone is not started by a detected body walking out of its
-// volume, even with its agent at speed 0: an enemy still waiting to start keeps waiting.
-TEST_F(TrafficVehicleTest, LeavingAVehicleThatDidNotStopStartsNothing) {
-  agent("Foe").speed = 0.0f;
-  EXPECT_EQ(Run("contact trigger-enter Hero Foe\ncontact trigger-exit Hero Foe\n"
-                "expect field Foe Prowler::TrafficVehicleController.State = Idle\n"
-                "expect field Foe PathFollower.isRunning = false\n"
-                "expect field Foe NavAgent.speed = 0\n"
-                "run 1.1\nexpect field Foe Prowler::TrafficVehicleController.State = Move\n"),
-            "");
+// A detected body leaving sets any vehicle whose agent stands at speed 0 moving, also one that
+// never stopped for anyone: an enemy still waiting to start sets off at once. A vehicle whose
+// agent is running, an undetected body and a dead vehicle change nothing.
+TEST_F(TrafficVehicleTest, LeavingAVehicleAtAgentSpeedZeroSetsItMoving) {
+  struct Case {
+    const char* name;
+    const char* setUp;
+    const char* body;
+    const char* state;
+    bool running;
+  };
+  const Case cases[] = {
+      {"an enemy not started yet", "", "Hero", "Move", true},
+      {"an undetected body", "", "Bystander", "Idle", false},
+      {"a dead enemy", "set Foe Prowler::TrafficVehicleController.State Dead\n", "Hero", "Dead", false},
+      {"an agent already running", "set Foe NavAgent.speed 3\n", "Hero", "Idle", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load();
+    agent("Foe").speed = 0.0f;
+    TrafficManager::SpawnTraffic = false;
+    EXPECT_EQ(Run(std::string(c.setUp) + "contact trigger-exit " + c.body + " Foe\n" +
+                  "expect field Foe Prowler::TrafficVehicleController.State = " + c.state + "\n" +
+                  "expect field Foe PathFollower.isRunning = " + (c.running ? "true" : "false") + "\n" +
+                  "expect static Prowler::TrafficManager.SpawnTraffic = " + (c.running ? "true" : "false") + "\n"),
+              "");
+    if (c.running) {
+      EXPECT_FLOAT_EQ(agent("Foe").speed, 6.0f);
+      EXPECT_FLOAT_EQ(follower("Foe").speed, 6.0f);
+      EXPECT_TRUE(vehicle("Foe").moving);
+    }
+  }
 }
 
 TEST_F(TrafficVehicleTest, IgnoresWhatItNeedNotStopFor) {

@@ -104,6 +104,15 @@ TEST_F(VehiclesTest, DamageSpendsTheWholeShieldPointsBeforeHealth) {
   }
 }
 
+// Damage beyond the int range counts as the largest whole damage instead of a conversion out of range.
+TEST_F(VehiclesTest, DamageBeyondTheIntRangeWrecksTheCar) {
+  StartRide();
+  car().ApplyDamage(1e30f);
+  EXPECT_FLOAT_EQ(car().sheild, 0.0f);
+  EXPECT_FLOAT_EQ(car().Health, 0.0f);
+  EXPECT_EQ(car().State, CarState::Destroyed);
+}
+
 TEST_F(VehiclesTest, DeathFailsTheLevelOnce) {
   StartRide();
   int deaths = 0;
@@ -244,7 +253,7 @@ TEST_F(VehiclesTest, TheLevelNumberOrTheGaragePicksTheCar) {
     manager.InitializeVehicle();
     EXPECT_EQ(manager.SelectedCar, c.expected);
     for (int i = 0; i < static_cast<int>(manager.Carz.size()); ++i)
-      EXPECT_EQ(manager.Carz[static_cast<std::size_t>(i)]->activeSelf(), i == c.expected) << "car " << i;
+      EXPECT_EQ(manager.CarObjectAt(i)->activeSelf(), i == c.expected) << "car " << i;
   }
 }
 

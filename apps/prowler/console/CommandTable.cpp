@@ -6,14 +6,25 @@
 
 namespace prowler::console {
 
+std::string Printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7f) out += fmt::format("\\x{:02x}", byte);
+    else out += c;
+  }
+  return out;
+}
+
 void CommandContext::Answer(std::string_view line) {
-  out_ << line << '\n';
+  out_ << Printable(line) << '\n';
   answered_ = true;
 }
 
 void CommandContext::Fail(std::string_view expected, std::string_view actual) {
   ++tally_.failed;
-  out_ << fmt::format("{}:{}: expected {}, got {}\n", place.file, place.line, expected, actual);
+  out_ << Printable(fmt::format("{}:{}: expected {}, got {}", place.file, place.line, expected, actual)) << '\n';
   answered_ = true;
 }
 
@@ -32,16 +43,35 @@ const Command* CommandTable::Find(std::span<const std::string> words, std::size_
   return nullptr;
 }
 
-std::string CommandTable::UsagesOf(std::string_view firstWord) const {
-  std::vector<std::string_view> usages;
+std::vector<std::string> CommandTable::UsageList(std::string_view firstWord) const {
+  std::vector<std::string> usages;
   std::string prefix = std::string(firstWord) + " ";
   for (const auto& [name, command] : commands_)
-    if ((name == firstWord || name.starts_with(prefix)) &&
+    if ((firstWord.empty() || name == firstWord || name.starts_with(prefix)) &&
         std::find(usages.begin(), usages.end(), command.usage) == usages.end())
-      usages.push_back(command.usage);
+      usages.emplace_back(command.usage);
+  return usages;
+}
+
+std::string CommandTable::UsagesOf(std::string_view firstWord) const {
   std::string out;
-  for (std::string_view usage : usages) out += (out.empty() ? "" : " | ") + std::string(usage);
+  for (const std::string& usage : UsageList(firstWord)) out += (out.empty() ? "" : " | ") + usage;
   return out;
+}
+
+std::vector<std::string> CommandTable::FirstWords() const {
+  std::vector<std::string> words;
+  for (const auto& [name, command] : commands_) {
+    std::string first = name.substr(0, name.find(' '));
+    if (words.empty() || words.back() != first) words.push_back(std::move(first));
+  }
+  return words;
+}
+
+std::vector<std::string> CommandTable::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, command] : commands_) names.push_back(name);
+  return names;
 }
 
 }  // namespace prowler::console

@@ -33,12 +33,14 @@ struct Tally {
   }
 };
 
+class CommandTable;
+
 // What a command's handler works with.
 class CommandContext {
  public:
   CommandContext(Session& session, std::span<const std::string> args, const Place& place, std::ostream& out,
-                 Tally& tally)
-      : session(session), args(args), place(place), out_(out), tally_(tally) {}
+                 Tally& tally, const CommandTable& table, bool& quit)
+      : session(session), args(args), place(place), table(table), out_(out), tally_(tally), quit_(quit) {}
 
   [[nodiscard]] platform::Engine& engine() const noexcept { return session.engine(); }
 
@@ -48,14 +50,18 @@ class CommandContext {
   void Pass() noexcept { ++tally_.passed; }
   void Fail(std::string_view expected, std::string_view actual);
   [[nodiscard]] bool answered() const noexcept { return answered_; }
+  // No more lines are read from this input.
+  void Quit() noexcept { quit_ = true; }
 
   Session& session;
   std::span<const std::string> args;  // the words after the command's name
   const Place& place;
+  const CommandTable& table;  // every command, for `help`
 
  private:
   std::ostream& out_;
   Tally& tally_;
+  bool& quit_;
   bool answered_ = false;
 };
 
@@ -82,6 +88,12 @@ class CommandTable {
   [[nodiscard]] const Command* Find(std::span<const std::string> words, std::size_t& nameWords) const;
   // The usages of the commands whose name starts with this word, each once ("prefs clear | ...").
   [[nodiscard]] std::string UsagesOf(std::string_view firstWord) const;
+  // The same, one usage per element; every command's for an empty word.
+  [[nodiscard]] std::vector<std::string> UsageList(std::string_view firstWord) const;
+  // The first words of the command names, each once, in order.
+  [[nodiscard]] std::vector<std::string> FirstWords() const;
+  // The full names of the commands ("prefs set"), in order.
+  [[nodiscard]] std::vector<std::string> Names() const;
 
  private:
   std::map<std::string, Command, std::less<>> commands_;
@@ -94,5 +106,10 @@ void AddContactCommands(CommandTable& table);
 void AddInputCommands(CommandTable& table);
 void AddServiceCommands(CommandTable& table);
 void AddCheckCommands(CommandTable& table);
+void AddHelpCommands(CommandTable& table);
+
+// Text as a terminal may show it: control characters other than line ends and tabs written as
+// `\xNN`, so a stray escape sequence cannot move the cursor or garble the screen.
+[[nodiscard]] std::string Printable(std::string_view text);
 
 }  // namespace prowler::console

@@ -31,8 +31,14 @@ bool Equal(const platform::Value& actual, std::string_view expected) {
     }
     case ValueKind::Vec3: return ComponentsNear(&actual.As<glm::vec3>()->x, 3, expected);
     case ValueKind::Color: return ComponentsNear(&actual.As<platform::Color>()->x, 4, expected);
-    default: return actual.ToString() == expected;
+    default: break;
   }
+  // A value of several lines equals the lines joined by " | ", as a failed check shows it.
+  std::vector<std::string> lines = Lines(actual);
+  if (lines.size() < 2) return actual.ToString() == expected;
+  std::string joined;
+  for (std::size_t i = 0; i < lines.size(); ++i) joined += (i ? " | " : "") + lines[i];
+  return joined == expected;
 }
 
 bool AnyLineHolds(const platform::Value& actual, std::string_view text) {

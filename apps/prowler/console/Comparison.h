@@ -15,7 +15,7 @@ enum class Check { Equal, NotEqual, Contains, Lacks };
 [[nodiscard]] std::optional<Check> CheckNamed(std::string_view word);
 
 // Numbers are equal within kTolerance, vectors and colours component by component, everything
-// else as text. `contains` holds when some line of the value holds the text, `lacks` when none does.
+// else as text (a value of several lines as its lines joined by " | "). `contains` holds when some line of the value holds the text, `lacks` when none does.
 [[nodiscard]] bool Holds(const platform::Value& actual, Check check, std::string_view expected);
 inline constexpr double kTolerance = 1e-4;
 

@@ -8,6 +8,7 @@
 
 #include "console/CommandError.h"
 #include "console/Lookup.h"
+#include "console/Suggestions.h"
 
 namespace prowler::console {
 
@@ -69,7 +70,9 @@ FieldSlot Follow(FieldSlot slot, std::span<const ReachStep> steps, std::string l
       const platform::TypeInfo* record = type.kind == platform::ValueKind::Record ? type.Type() : nullptr;
       if (!record) throw CommandError(fmt::format("{} is a {}, not a record", label, type.Name()));
       const platform::FieldInfo* field = record->FindField(step.name);
-      if (!field) throw CommandError(fmt::format("{} has no field \"{}\"", record->qualifiedName, step.name));
+      if (!field)
+        throw CommandError(fmt::format("{} has no field \"{}\"{}", record->qualifiedName, step.name,
+                                       DidYouMean(step.name, FieldNames(*record))));
       slot = {field->address(slot.address), field->type};
       label += fmt::format(".{}", step.name);
     }
@@ -90,7 +93,9 @@ FieldSlot ReachField(platform::Component& component, const platform::TypeInfo& t
   std::vector<ReachStep> steps = ParseReach(reach);
   const platform::TypeInfo* owner = nullptr;
   const platform::FieldInfo* field = type.FindField(steps.front().name, &owner);
-  if (!field) throw CommandError(fmt::format("{} has no field \"{}\"", type.qualifiedName, steps.front().name));
+  if (!field)
+    throw CommandError(fmt::format("{} has no field \"{}\"{}", type.qualifiedName, steps.front().name,
+                                   DidYouMean(steps.front().name, FieldNames(type))));
   FieldSlot slot{field->address(InstanceAs(component, *owner)), field->type};
   return Follow(slot, std::span(steps).subspan(1), fmt::format("{}.{}", type.qualifiedName, field->name));
 }
@@ -99,7 +104,8 @@ FieldSlot ReachStatic(const platform::TypeInfo& type, std::string_view reach) {
   std::vector<ReachStep> steps = ParseReach(reach);
   const platform::StaticFieldInfo* member = type.FindStatic(steps.front().name);
   if (!member)
-    throw CommandError(fmt::format("{} has no class-wide member \"{}\"", type.qualifiedName, steps.front().name));
+    throw CommandError(fmt::format("{} has no class-wide member \"{}\"{}", type.qualifiedName, steps.front().name,
+                                   DidYouMean(steps.front().name, StaticNames(type))));
   if (!member->address) {
     if (steps.size() > 1)
       throw CommandError(fmt::format("{}.{} is a property: it is read and set whole", type.qualifiedName, member->name));

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "console/CommandError.h"
+#include "console/Suggestions.h"
 #include "console/Tokenizer.h"
 
 namespace prowler::console {
@@ -18,6 +19,7 @@ Interpreter::Interpreter(Session& session, std::ostream& out, bool acknowledge)
   AddInputCommands(commands_);
   AddServiceCommands(commands_);
   AddCheckCommands(commands_);
+  AddHelpCommands(commands_);
 }
 
 void Interpreter::RunLine(std::string_view line, const Place& place) {
@@ -29,7 +31,7 @@ void Interpreter::RunLine(std::string_view line, const Place& place) {
 
 void Interpreter::RunText(std::string_view text, const std::string& file, const std::filesystem::path& folder) {
   Place place{file, 0, folder};
-  for (std::size_t start = 0; start < text.size();) {
+  for (std::size_t start = 0; start < text.size() && !quit_;) {
     std::size_t end = std::min(text.find('\n', start), text.size());
     ++place.line;
     RunLine(text.substr(start, end - start), place);
@@ -42,12 +44,13 @@ void Interpreter::Execute(std::span<const std::string> words, const Place& place
   const Command* command = commands_.Find(words, nameWords);
   if (!command) {
     std::string usages = commands_.UsagesOf(words[0]);
-    return Error(place, usages.empty() ? fmt::format("unknown command \"{}\"", words[0]) : "usage: " + usages);
+    if (!usages.empty()) return Error(place, "usage: " + usages);
+    return Error(place, fmt::format("unknown command \"{}\"{}", words[0], DidYouMean(words[0], commands_.FirstWords())));
   }
   auto args = words.subspan(nameWords);
   if (args.size() < command->minArgs || args.size() > command->maxArgs)
     return Error(place, fmt::format("usage: {}", command->usage));
-  CommandContext context(session_, args, place, out_, tally_);
+  CommandContext context(session_, args, place, out_, tally_, commands_, quit_);
   try {
     command->run(context);
   } catch (const CommandError& e) {
@@ -61,7 +64,7 @@ void Interpreter::Execute(std::span<const std::string> words, const Place& place
 
 void Interpreter::Error(const Place& place, std::string_view message) {
   ++tally_.failed;
-  out_ << fmt::format("{}:{}: error: {}\n", place.file, place.line, message);
+  out_ << Printable(fmt::format("{}:{}: error: {}", place.file, place.line, message)) << '\n';
 }
 
 }  // namespace prowler::console

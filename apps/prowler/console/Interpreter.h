@@ -24,6 +24,9 @@ class Interpreter {
   void RunText(std::string_view text, const std::string& file, const std::filesystem::path& folder);
 
   [[nodiscard]] const Tally& tally() const noexcept { return tally_; }
+  // True once `quit` has run: the input's remaining lines are not read.
+  [[nodiscard]] bool quitting() const noexcept { return quit_; }
+  [[nodiscard]] const CommandTable& commands() const noexcept { return commands_; }
 
  private:
   void Execute(std::span<const std::string> words, const Place& place);
@@ -34,6 +37,7 @@ class Interpreter {
   bool acknowledge_;
   CommandTable commands_;
   Tally tally_;
+  bool quit_ = false;
 };
 
 }  // namespace prowler::console

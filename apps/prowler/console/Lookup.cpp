@@ -3,19 +3,22 @@
 #include <fmt/format.h>
 
 #include "console/CommandError.h"
+#include "console/Suggestions.h"
 
 namespace prowler::console {
 
 platform::GameObject& FindObject(platform::Engine& engine, std::string_view path) {
+  // `Canvas/HUD/`, as completion leaves a path with children, names `Canvas/HUD`.
+  if (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
   platform::GameObject* object = engine.FindPath(path);
-  if (!object || object->IsDestroying()) throw CommandError(fmt::format("no object \"{}\"", path));
+  if (!object || object->IsDestroying()) throw CommandError(fmt::format("no object \"{}\"{}", path, DidYouMeanPath(engine, path)));
   return *object;
 }
 
 const platform::TypeInfo& FindType(const platform::Registry& registry, std::string_view name) {
   std::string error;
   const platform::TypeInfo* type = registry.Find(name, &error);
-  if (!type) throw CommandError(error);
+  if (!type) throw CommandError(error + DidYouMean(name, TypeNames(registry)));
   return *type;
 }
 

@@ -9,7 +9,8 @@ namespace prowler::console {
 // Name lookups shared by commands and expressions. Each throws CommandError with a message that
 // names what was not found.
 
-// The object at a path from the root of the running scene or of a persistent object, shown or not.
+// The object at a path from the root of the running scene or of a persistent object, shown or not;
+// a `/` at the end is allowed.
 [[nodiscard]] platform::GameObject& FindObject(platform::Engine& engine, std::string_view path);
 
 // A registered type by qualified or unique short name.

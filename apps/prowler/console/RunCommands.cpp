@@ -1,6 +1,8 @@
 #include <cstdint>
 #include <fmt/format.h>
 #include <limits>
+#include <span>
+#include <string>
 
 #include "console/Arguments.h"
 #include "console/CommandError.h"
@@ -25,7 +27,15 @@ void Frame(CommandContext& c) {
 
 void Restart(CommandContext& c) { c.session.Restart(); }
 
-void PrefsClear(CommandContext& c) { c.engine().prefs().DeleteAll(); }
+// A preference command answers once its change is saved, as a frame's changes are at its end.
+void CommitPrefs(CommandContext& c) {
+  if (std::string fault = c.engine().prefs().Commit(); !fault.empty()) throw CommandError(fault);
+}
+
+void PrefsClear(CommandContext& c) {
+  c.engine().prefs().DeleteAll();
+  CommitPrefs(c);
+}
 
 void PrefsSet(CommandContext& c) {
   const std::string& kind = c.args[0];
@@ -41,9 +51,13 @@ void PrefsSet(CommandContext& c) {
     prefs.SetString(key, value);
   else
     throw CommandError(fmt::format("prefs set: expected int, float or string, got \"{}\"", kind));
+  CommitPrefs(c);
 }
 
-void PrefsDelete(CommandContext& c) { c.engine().prefs().DeleteKey(c.args[0]); }
+void PrefsDelete(CommandContext& c) {
+  c.engine().prefs().DeleteKey(c.args[0]);
+  CommitPrefs(c);
+}
 
 // The scene's name, or for a name ending in .json the file beside the script.
 std::string SceneRequest(const CommandContext& c) {
@@ -52,17 +66,33 @@ std::string SceneRequest(const CommandContext& c) {
   return (c.place.folder / name).lexically_normal().string();
 }
 
+// A load that fails reports every fault in its error; the log keeps them but does not echo them
+// as well, so each is shown once.
 void Load(CommandContext& c) {
   platform::Engine& engine = c.engine();
   const platform::Scene* running = &engine.activeScene();
   engine.LoadScene(SceneRequest(c));
-  c.session.Step(1);
+  {
+    // Released however the frame ends, dropping the faults of a load that failed.
+    struct EchoHold {
+      platform::Engine& engine;
+      const platform::Scene* running;
+      ~EchoHold() {
+        bool failed = &engine.activeScene() == running;
+        engine.log().ReleaseEcho(failed ? std::span<const std::string>(engine.lastLoadFaults())
+                                        : std::span<const std::string>());
+      }
+    } hold{engine, running};
+    engine.log().HoldEcho();
+    c.session.Step(1);
+  }
   if (&engine.activeScene() != running) return;
-  // The engine left the running scene in place and logged why.
   const auto& faults = engine.lastLoadFaults();
   if (faults.empty()) throw CommandError(fmt::format("scene \"{}\" did not load", c.args[0]));
-  throw CommandError(fmt::format("scene \"{}\" did not load: {}{}", c.args[0], faults.front(),
-                                 faults.size() > 1 ? fmt::format(" (and {} more line(s) in the log)", faults.size() - 1) : ""));
+  if (faults.size() == 1) throw CommandError(fmt::format("scene \"{}\" did not load: {}", c.args[0], faults.front()));
+  std::string message = fmt::format("scene \"{}\" did not load, {} faults:", c.args[0], faults.size());
+  for (const std::string& fault : faults) message += "\n  " + fault;
+  throw CommandError(message);
 }
 
 void Step(CommandContext& c) {
@@ -73,6 +103,9 @@ void Step(CommandContext& c) {
 void Run(CommandContext& c) {
   double seconds = NumberArgument(c.args[0], "run");
   if (seconds < 0.0) throw CommandError(fmt::format("run: the duration cannot be negative, got {}", c.args[0]));
+  // As many frames as `step` takes at most.
+  if (seconds / c.session.frameSeconds() > std::numeric_limits<int>::max())
+    throw CommandError(fmt::format("run: {} s takes more than {} frames", c.args[0], std::numeric_limits<int>::max()));
   c.session.RunFor(seconds);
 }
 
@@ -88,7 +121,11 @@ void ClockSet(CommandContext& c) {
   ScriptClock(c).Set(*when);
 }
 
-void ClockAdd(CommandContext& c) { ScriptClock(c).Advance(NumberArgument(c.args[0], "clock add")); }
+void ClockAdd(CommandContext& c) {
+  if (!ScriptClock(c).Advance(NumberArgument(c.args[0], "clock add")))
+    throw CommandError(fmt::format("clock add: expected a move of at most {} seconds either way, got {}",
+                                   platform::FormatNumber(platform::ManualWallClock::kMaxMove), c.args[0]));
+}
 
 void LogClear(CommandContext& c) { c.engine().log().Clear(); }
 void JournalClear(CommandContext& c) { c.engine().journal().Clear(); }

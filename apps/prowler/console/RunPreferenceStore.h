@@ -11,6 +11,9 @@ class RunPreferenceStore final : public platform::PreferenceStore {
  public:
   explicit RunPreferenceStore(platform::PreferenceStore& sessionStore);
 
+  // Commits the session's store.
+  std::string Commit() override { return sessionStore_.Commit(); }
+
  private:
   void PersistSet(const std::string& key, const platform::PrefValue& value) override;
   void PersistDelete(const std::string& key) override;

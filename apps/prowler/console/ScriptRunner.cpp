@@ -3,9 +3,13 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <iostream>
+#include <functional>
 #include <iterator>
+#include <optional>
 
+#include "console/Completion.h"
 #include "console/Interpreter.h"
+#include "console/LineEditor.h"
 
 namespace prowler::console {
 
@@ -13,6 +17,9 @@ namespace {
 
 constexpr std::string_view kPrompt = "prowler> ";
 constexpr const char* kConsoleName = "console";
+// `-` for a file plays the script on standard input; its lines are named `stdin:N`.
+constexpr const char* kStandardInput = "-";
+constexpr const char* kStandardInputName = "stdin";
 
 int ExitCode(const Tally& tally) { return tally.failed > 0 ? 1 : 0; }
 
@@ -33,6 +40,11 @@ Tally RunScriptText(std::string_view text, const std::string& file, const std::f
 int RunScripts(const std::vector<std::filesystem::path>& files, const SessionOptions& options, std::ostream& out) {
   Tally total;
   for (const std::filesystem::path& file : files) {
+    if (file == kStandardInput) {
+      std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+      total += RunScriptText(text, kStandardInputName, std::filesystem::current_path(), options, out);
+      continue;
+    }
     std::error_code error;
     std::ifstream in(file, std::ios::binary);
     if (!std::filesystem::is_regular_file(file, error) || !in) {
@@ -48,21 +60,49 @@ int RunScripts(const std::vector<std::filesystem::path>& files, const SessionOpt
   return ExitCode(total);
 }
 
+namespace {
+
+// The console's loop over lines from `read` (nothing at the end of input) up to the end or `quit`;
+// at the end of input after a prompt, a line end first so the summary starts a line of its own.
+int ConsoleLoop(const std::function<std::optional<std::string>()>& read, bool prompted, std::ostream& out,
+                Interpreter& interpreter) {
+  Place place{kConsoleName, 0, std::filesystem::current_path()};
+  while (!interpreter.quitting()) {
+    std::optional<std::string> line = read();
+    if (!line) {
+      if (prompted) out << '\n';
+      break;
+    }
+    ++place.line;
+    interpreter.RunLine(*line, place);
+    out << std::flush;
+  }
+  out << Summary(interpreter.tally()) << '\n';
+  return ExitCode(interpreter.tally());
+}
+
+}  // namespace
+
 int RunConsole(std::istream& in, std::ostream& out, const SessionOptions& options, bool prompt) {
   Session session(options);
   Interpreter interpreter(session, out, true);
-  Place place{kConsoleName, 0, std::filesystem::current_path()};
-  std::string line;
-  while (true) {
+  auto read = [&]() -> std::optional<std::string> {
     if (prompt) out << kPrompt << std::flush;
-    if (!std::getline(in, line)) break;
-    ++place.line;
-    interpreter.RunLine(line, place);
-    out << std::flush;
-  }
-  if (prompt) out << '\n';
-  out << Summary(interpreter.tally()) << '\n';
-  return ExitCode(interpreter.tally());
+    std::string line;
+    if (std::getline(in, line)) return line;
+    return std::nullopt;
+  };
+  return ConsoleLoop(read, prompt, out, interpreter);
+}
+
+int RunTerminalConsole(std::ostream& out, const SessionOptions& options) {
+  Session session(options);
+  Interpreter interpreter(session, out, true);
+  LineEditor editor([&](std::string_view before, std::string_view word) {
+    return Completions(session, interpreter.commands(), before, word);
+  });
+  auto read = [&] { return editor.Read(std::string(kPrompt)); };
+  return ConsoleLoop(read, true, out, interpreter);
 }
 
 }  // namespace prowler::console

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GameRegistry.h"
+#include "console/CommandError.h"
 #include "console/RunPreferenceStore.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/core/FileSceneProvider.h"
@@ -12,6 +13,7 @@
 #include "platform/services/Services.h"
 #include "platform/store/MemoryPreferenceStore.h"
 #include "platform/store/SqlitePreferenceStore.h"
+#include "state/GameConstants.h"
 
 namespace prowler::console {
 
@@ -46,6 +48,7 @@ void Session::StartRun(const platform::DateTime& clockStart) {
   if (options_.extraTypes) options_.extraTypes(*registry);
   engine_ = std::make_unique<platform::Engine>(std::move(registry));
   engine_->log().SetEcho(options_.echoLog);
+  pointerPressed_ = false;
   engine_->SetPrefs(std::make_unique<RunPreferenceStore>(*storedPrefs_));
   engine_->SetClock(std::make_unique<platform::ManualWallClock>(clockStart));
   engine_->SetSceneProvider(std::make_unique<platform::FileSceneProvider>(*engine_, options_.dataDir));
@@ -64,6 +67,7 @@ void Session::SetUpServices() {
     if (std::string error = platform::LoadAppInfo(file, info); !error.empty()) platform::Debug::LogError(error);
     if (auto* device = dynamic_cast<platform::SimulatedDevice*>(&services.device())) device->SetAppInfo(info);
   }
+  Prowler::GameConstants::BuildStoreLinks(services.device());
 }
 
 void Session::EndRun() {
@@ -84,12 +88,21 @@ void Session::Seed(std::uint32_t seed) {
 }
 
 void Session::Step(long long frames) {
-  for (long long i = 0; i < frames; ++i) engine_->Step(frameSeconds_);
+  std::string unsaved;
+  for (long long i = 0; i < frames; ++i) {
+    engine_->Step(frameSeconds_);
+    if (unsaved.empty()) unsaved = engine_->lastPrefsFault();
+  }
+  if (!unsaved.empty()) throw CommandError(unsaved);
+}
+
+long long Session::FramesFor(double seconds) const noexcept {
+  auto frames = static_cast<long long>(std::ceil(seconds / frameSeconds_ - kFrameTolerance));
+  return frames < 0 ? 0 : frames;
 }
 
 long long Session::RunFor(double seconds) {
-  auto frames = static_cast<long long>(std::ceil(seconds / frameSeconds_ - kFrameTolerance));
-  if (frames < 0) frames = 0;
+  long long frames = FramesFor(seconds);
   Step(frames);
   return frames;
 }

@@ -48,10 +48,21 @@ class Session {
   // Seeds this run's random source, and every later run's.
   void Seed(std::uint32_t seed);
 
-  // Runs whole frames.
+  // Runs whole frames. Throws CommandError after them when a frame's preference changes were not
+  // saved.
   void Step(long long frames);
   // Runs whole frames until at least `seconds` of unscaled time have passed; returns how many.
   long long RunFor(double seconds);
+  // How many whole frames RunFor(seconds) runs.
+  [[nodiscard]] long long FramesFor(double seconds) const noexcept;
+
+  // `print` writes `EXPR = VALUE` when on (`labels on|off`); kept across restarts, like the frame.
+  [[nodiscard]] bool labelPrints() const noexcept { return labelPrints_; }
+  void SetLabelPrints(bool on) noexcept { labelPrints_ = on; }
+  // Whether the pointer was last fed pressed, so `pointer X Y move` keeps the press; each run
+  // starts with it released.
+  [[nodiscard]] bool pointerPressed() const noexcept { return pointerPressed_; }
+  void SetPointerPressed(bool pressed) noexcept { pointerPressed_ = pressed; }
 
   // What was wrong with the preference file, each "FILE: message"; empty for the in-memory store.
   [[nodiscard]] const std::vector<std::string>& prefsProblems() const noexcept { return prefsProblems_; }
@@ -67,6 +78,8 @@ class Session {
   std::unique_ptr<platform::Engine> engine_;
   double frameSeconds_ = kDefaultFrameSeconds;
   std::uint32_t seed_ = kDefaultSeed;
+  bool labelPrints_ = false;
+  bool pointerPressed_ = false;
 };
 
 }  // namespace prowler::console

@@ -7,6 +7,7 @@
 #include "console/CommandError.h"
 #include "console/Lookup.h"
 #include "platform/core/FileSceneProvider.h"
+#include "platform/core/SceneValueReader.h"
 
 namespace prowler::console {
 
@@ -57,6 +58,51 @@ platform::Value TemplateNamed(std::string_view word, platform::Engine& engine) {
   platform::TemplateRef found = provider->FindTemplate(word, faults);
   if (!found) throw CommandError(faults.empty() ? fmt::format("no template \"{}\"", word) : faults.front());
   return platform::TemplateValue{std::move(found)};
+}
+
+// References inside a record written as JSON: object paths in the running scene, templates from
+// the data folder.
+class ConsoleReferences final : public platform::SceneReferences {
+ public:
+  explicit ConsoleReferences(platform::Engine& engine) : engine_(engine) {}
+
+  bool FindObject(std::string_view path, platform::GameObject*& out, std::string& error) override {
+    out = engine_.FindPath(path);
+    if (out && !out->IsDestroying()) return true;
+    error = fmt::format("no object \"{}\"", path);
+    return false;
+  }
+  platform::TemplateRef FindTemplate(std::string_view name, std::string& error) override {
+    auto* provider = dynamic_cast<platform::FileSceneProvider*>(engine_.sceneProvider());
+    std::vector<std::string> faults;
+    platform::TemplateRef found = provider ? provider->FindTemplate(name, faults) : nullptr;
+    if (!found) error = faults.empty() ? fmt::format("no template \"{}\"", name) : faults.front();
+    return found;
+  }
+  platform::TemplateRef TemplateOfObject(std::string_view path, std::string& error) override {
+    error = fmt::format("\"{}\": a scene object is a template only in scene data", path);
+    return nullptr;
+  }
+
+ private:
+  platform::Engine& engine_;
+};
+
+// A record written as a JSON object of its fields, read as a scene file's field would be.
+platform::Value RecordFromJson(std::string_view word, const platform::TypeDesc& type, platform::Engine& engine) {
+  platform::SceneValueReader::Json json =
+      platform::SceneValueReader::Json::parse(word.begin(), word.end(), nullptr, false, true);
+  if (json.is_discarded()) throw CommandError(fmt::format("\"{}\" is not a JSON object", word));
+  ConsoleReferences references(engine);
+  std::vector<std::string> faults;
+  platform::SceneValueReader reader(engine.registry(), references, "", faults);
+  std::optional<platform::Value> value = reader.Read(json, type, type.Name());
+  if (value && faults.empty()) return *value;
+  std::string message;
+  // The reader names a file first; a word has none.
+  for (std::string_view fault : faults)
+    message += (message.empty() ? "" : "; ") + std::string(fault.starts_with(": ") ? fault.substr(2) : fault);
+  throw CommandError(message.empty() ? fmt::format("\"{}\" is not a {}", word, type.Name()) : message);
 }
 
 }  // namespace
@@ -112,7 +158,8 @@ platform::Value ReadWord(std::string_view word, const platform::TypeDesc& type, 
     case ValueKind::List:
       throw CommandError(fmt::format("a {} is set one element at a time (NAME[i])", type.Name()));
     case ValueKind::Record:
-      throw CommandError(fmt::format("a {} record is set one field at a time (NAME.FIELD)", type.Name()));
+      if (word.starts_with('{')) return RecordFromJson(word, type, engine);
+      throw CommandError(fmt::format("a {} record is set one field at a time (NAME.FIELD) or whole as a JSON object", type.Name()));
     case ValueKind::Hook: throw CommandError("an event hook is configured in scene data, not set from the console");
     case ValueKind::None: break;
   }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <fmt/format.h>
 #include <stdexcept>
 
 #include "platform/PlatformRegistry.h"
+#include "platform/core/Math.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/MemoryPreferenceStore.h"
@@ -21,6 +23,9 @@ namespace {
 constexpr double kStepTolerance = 1e-9;
 // A repeating call that fell behind catches up, but never loops without bound in one frame.
 constexpr int kMaxCatchUpCalls = 1000;
+// Physics steps per frame at most; game time beyond them is dropped, as engines do, so that a long
+// frame or a large time scale cannot step without end.
+constexpr int kMaxPhysicsStepsPerFrame = 250;
 
 void ForEachInTree(GameObject& o, const std::function<void(GameObject&)>& visit, bool shownOnly) {
   if (o.IsDestroying() || (shownOnly && !o.activeInHierarchy())) return;
@@ -75,7 +80,7 @@ void Engine::SetClock(std::unique_ptr<WallClock> clock) { clock_ = std::move(clo
 void Engine::SetSceneProvider(std::unique_ptr<SceneProvider> provider) { provider_ = std::move(provider); }
 
 void Engine::Step(double frameSeconds) {
-  if (frameSeconds < 0.0) frameSeconds = 0.0;
+  if (!(frameSeconds >= 0.0) || !std::isfinite(frameSeconds)) frameSeconds = 0.0;
   Compact();  // components deleted between steps (a tree torn down or released by a tool) drop out
   ++time_.frameCount;
   input_.BeginFrame(static_cast<float>(frameSeconds));
@@ -85,10 +90,10 @@ void Engine::Step(double frameSeconds) {
   RunStarts();         // 2
 
   // 3: time.
-  time_.unscaledDeltaTime = static_cast<float>(frameSeconds);
+  time_.unscaledDeltaTime = mathf::ToFloatSaturated(frameSeconds);
   time_.unscaledTime += frameSeconds;
   double gameDelta = frameSeconds * static_cast<double>(time_.timeScale);
-  time_.deltaTime = static_cast<float>(gameDelta);
+  time_.deltaTime = mathf::ToFloatSaturated(gameDelta);
   time_.time += gameDelta;
   if (auto* manual = dynamic_cast<ManualWallClock*>(clock_.get())) manual->Advance(frameSeconds);
   fixedAccumulator_ += gameDelta;
@@ -111,6 +116,15 @@ void Engine::Step(double frameSeconds) {
 
   ProcessDestroyQueue();  // 10
   Compact();
+
+  CommitPreferences();  // 11
+}
+
+void Engine::CommitPreferences() {
+  prefsFault_ = prefs_->Commit();
+  // A failure that lasts is logged once, when it begins.
+  if (!prefsFault_.empty() && !prefsFailing_) Debug::LogError(prefsFault_);
+  prefsFailing_ = !prefsFault_.empty();
 }
 
 void Engine::SyncSchedulerClock() {
@@ -169,7 +183,14 @@ void Engine::RunPhysicsSteps() {
   const float frameDelta = time_.deltaTime;
   time_.inFixedStep = true;
   time_.deltaTime = time_.fixedDeltaTime;
+  int steps = 0;
   while (fixedAccumulator_ + kStepTolerance >= step) {
+    if (++steps > kMaxPhysicsStepsPerFrame) {
+      Debug::LogWarning(fmt::format("physics fell behind: {:g} s of game time dropped after {} steps this frame",
+                                    fixedAccumulator_, kMaxPhysicsStepsPerFrame));
+      fixedAccumulator_ = 0.0;
+      break;
+    }
     fixedAccumulator_ -= step;
     time_.fixedTime += step;
     RunStep(fixedList_, fixedPending_, Component::kSkipFixedUpdate, &Component::FixedUpdate);
@@ -475,11 +496,11 @@ void Engine::ForEachObject(const std::function<void(GameObject&)>& visit) const 
 namespace Time {
 float deltaTime() { return Engine::Instance().time().deltaTime; }
 float unscaledDeltaTime() { return Engine::Instance().time().unscaledDeltaTime; }
-float time() { return static_cast<float>(Engine::Instance().time().time); }
-float unscaledTime() { return static_cast<float>(Engine::Instance().time().unscaledTime); }
+float time() { return mathf::ToFloatSaturated(Engine::Instance().time().time); }
+float unscaledTime() { return mathf::ToFloatSaturated(Engine::Instance().time().unscaledTime); }
 float fixedDeltaTime() { return Engine::Instance().time().fixedDeltaTime; }
 float timeScale() { return Engine::Instance().time().timeScale; }
-void SetTimeScale(float scale) { Engine::Instance().time().timeScale = scale < 0.0f ? 0.0f : scale; }
+void SetTimeScale(float scale) { Engine::Instance().time().timeScale = scale >= 0.0f ? scale : 0.0f; }
 std::uint64_t frameCount() { return Engine::Instance().time().frameCount; }
 }  // namespace Time
 

@@ -81,6 +81,9 @@ class Engine {
   [[nodiscard]] Scene& activeScene() noexcept { return *activeScene_; }
   // The faults of the last scene load that failed (empty after one that succeeded).
   [[nodiscard]] const std::vector<std::string>& lastLoadFaults() const noexcept { return lastLoadFaults_; }
+  // Why the preference changes of the last frame were not saved; empty when they were (a frame's
+  // changes are committed at its end, and acknowledged once it has ended).
+  [[nodiscard]] const std::string& lastPrefsFault() const noexcept { return prefsFault_; }
   [[nodiscard]] Scene& persistentScene() noexcept { return *persistentScene_; }
 
   // Objects.
@@ -164,6 +167,7 @@ class Engine {
   void RunPhysicsSteps();
   void RunScheduledCalls();
   void PerformSceneLoad();
+  void CommitPreferences();
   void ProcessDestroyQueue();
   void DestroyComponentNow(Component& component);
   void Compact();
@@ -190,6 +194,8 @@ class Engine {
   std::unique_ptr<Scene> persistentScene_;
   std::optional<std::string> pendingLoad_;
   std::vector<std::string> lastLoadFaults_;
+  std::string prefsFault_;
+  bool prefsFailing_ = false;
 
   StepList fixedList_, updateList_, lateList_;
   StepList fixedPending_, updatePending_, latePending_;

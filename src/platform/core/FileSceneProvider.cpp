@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <system_error>
 
+#include "platform/core/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ObjectTemplate.h"
 #include "platform/core/SceneDocument.h"
@@ -67,14 +68,21 @@ std::optional<std::string> FileSceneProvider::NameAt(int buildIndex) const {
   return buildOrder_[static_cast<std::size_t>(buildIndex)];
 }
 
-std::filesystem::path FileSceneProvider::ScenePath(const std::string& name) const {
-  if (name.ends_with(".json")) return fileBase_ / name;
-  return dataDir_ / "scenes" / (name + ".scene.json");
+std::string FileSceneProvider::ResolveScene(const std::string& name, std::filesystem::path& path) const {
+  if (name.ends_with(".json")) {
+    path = fileBase_ / name;
+    return {};
+  }
+  return FileInFolder(dataDir_ / "scenes", name, ".scene.json", path);
 }
 
 bool FileSceneProvider::Build(const std::string& name, std::string& canonicalName,
                               std::vector<std::unique_ptr<GameObject>>& roots, std::vector<std::string>& faults) {
-  const std::filesystem::path path = ScenePath(name);
+  std::filesystem::path path;
+  if (std::string refused = ResolveScene(name, path); !refused.empty()) {
+    faults.push_back(fmt::format("no scene \"{}\": scene name {}", name, refused));
+    return false;
+  }
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     faults.push_back(fmt::format("no scene \"{}\": there is no file {}", name, path.string()));
@@ -92,7 +100,12 @@ bool FileSceneProvider::Build(const std::string& name, std::string& canonicalNam
 TemplateRef FileSceneProvider::FindTemplate(std::string_view name, std::vector<std::string>& faults) const {
   const std::size_t before = faults.size();
   TemplateRef found = ObjectTemplate::Find(name, nullptr, prefabs_, faults);
-  if (!found && faults.size() == before) faults.push_back(fmt::format("no template \"{}\": there is no file {}", name, prefabs_->PathOf(name).string()));
+  if (found || faults.size() != before) return found;
+  std::filesystem::path path;
+  if (std::string refused = FileInFolder(prefabs_->folder(), name, ".prefab.json", path); !refused.empty())
+    faults.push_back(prefabs_->Absence(name));
+  else
+    faults.push_back(fmt::format("no template \"{}\": there is no file {}", name, path.string()));
   return found;
 }
 

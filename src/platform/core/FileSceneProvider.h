@@ -35,8 +35,9 @@ class FileSceneProvider final : public SceneProvider {
 
   // A template from prefabs/ by name; null with faults when there is none or it does not parse.
   [[nodiscard]] TemplateRef FindTemplate(std::string_view name, std::vector<std::string>& faults) const;
-  // The file a scene name stands for.
-  [[nodiscard]] std::filesystem::path ScenePath(const std::string& name) const;
+  // The file a scene name stands for, a scene name (one not ending in ".json") kept inside the
+  // scenes folder: the reason it is refused, or empty with `path` set.
+  [[nodiscard]] std::string ResolveScene(const std::string& name, std::filesystem::path& path) const;
 
   [[nodiscard]] const std::vector<std::string>& buildOrder() const noexcept { return buildOrder_; }
   [[nodiscard]] const std::vector<std::string>& setupFaults() const noexcept { return setupFaults_; }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -20,9 +22,19 @@ class Log {
   // Echo every line to standard error as well (the console and the window do; tests don't).
   void SetEcho(bool echo) noexcept { echo_ = echo; }
 
+  // While held, echoed lines wait; the release echoes them in order except those whose text is
+  // one of `drop` (a caller that reports those itself, such as a failed load's faults).
+  void HoldEcho() noexcept { holding_ = true; }
+  void ReleaseEcho(std::span<const std::string> drop = {});
+
+  // Writes one line to standard error through spdlog as `LEVEL: text` (info, warning, error).
+  static void Echo(Level level, std::string_view text);
+
  private:
   std::vector<std::string> lines_;
+  std::vector<std::pair<Level, std::string>> held_;
   bool echo_ = false;
+  bool holding_ = false;
 };
 
 // The game's diagnostics, written to the running engine's log (standard error without one).

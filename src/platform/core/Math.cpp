@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform::mathf {
 
@@ -119,6 +120,19 @@ bool Approximately(float a, float b) noexcept {
 }
 
 float Sign(float value) noexcept { return value >= 0.0f ? 1.0f : -1.0f; }
+
+int FloorToIntSaturated(double value) noexcept {
+  if (std::isnan(value)) return 0;
+  const double whole = std::floor(value);
+  if (whole <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  if (whole >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  return static_cast<int>(whole);
+}
+
+float ToFloatSaturated(double value) noexcept {
+  constexpr auto kMax = static_cast<double>(std::numeric_limits<float>::max());
+  return static_cast<float>(std::isnan(value) ? value : std::clamp(value, -kMax, kMax));
+}
 
 }  // namespace platform::mathf
 

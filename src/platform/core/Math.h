@@ -53,6 +53,11 @@ inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 [[nodiscard]] bool Approximately(float a, float b) noexcept;
 // 1 for zero and positive values, -1 for negative ones.
 [[nodiscard]] float Sign(float value) noexcept;
+// The whole part of a value, held to the int range (0 for NaN): a plain conversion of a value out
+// of range is undefined.
+[[nodiscard]] int FloorToIntSaturated(double value) noexcept;
+// A value held to the float range, so that its conversion to float is defined (NaN stays NaN).
+[[nodiscard]] float ToFloatSaturated(double value) noexcept;
 
 }  // namespace platform::mathf
 

@@ -1,7 +1,10 @@
 #include "platform/core/PrefabLibrary.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <system_error>
+
+#include "platform/core/DataFolder.h"
 
 namespace platform {
 
@@ -17,14 +20,21 @@ std::shared_ptr<const SceneDocument> PrefabLibrary::Find(std::string_view name, 
   auto it = cache_.find(name);
   if (it == cache_.end()) {
     Entry entry;
-    std::filesystem::path path = PathOf(name);
+    std::filesystem::path path;
     std::error_code error;
-    if (!name.empty() && std::filesystem::is_regular_file(path, error))
+    if (FileInFolder(folder_, name, kPrefabSuffix, path).empty() && std::filesystem::is_regular_file(path, error))
       entry.document = SceneDocument::Load(path, SceneDocument::Kind::Prefab, entry.faults);
     it = cache_.emplace(std::string(name), std::move(entry)).first;
   }
   faults.insert(faults.end(), it->second.faults.begin(), it->second.faults.end());
   return it->second.document;
+}
+
+std::string PrefabLibrary::Absence(std::string_view name) const {
+  std::filesystem::path path;
+  if (std::string refused = FileInFolder(folder_, name, kPrefabSuffix, path); !refused.empty())
+    return fmt::format("template name {}", refused);
+  return fmt::format("no template \"{}\"", name);
 }
 
 std::vector<std::string> PrefabLibrary::Names() const {

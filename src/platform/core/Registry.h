@@ -21,6 +21,7 @@ struct FieldInfo {
   std::string name;
   TypeDescPtr type;
   std::function<void*(void*)> address;  // the field inside an instance of its owning type
+  bool needed = false;  // a reference the component cannot work without: `prowler check` warns when unset
 };
 
 // The outcome of a call through the registry: its result, or what was wrong.
@@ -35,6 +36,7 @@ struct MethodInfo {
   std::vector<TypeDescPtr> params;
   TypeDescPtr result;  // null for void
   std::function<CallResult(void*, std::span<const Value>)> invoke;
+  bool readOnly = false;  // a const member function: calling it changes nothing
 };
 
 // A class-wide member or method (`GameConstants.LEVELNO`). A plain member has an address; a

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "platform/core/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FileSceneProvider.h"
 #include "platform/core/ObjectTemplate.h"
@@ -21,7 +22,42 @@ class Checker {
   Checker(Engine& engine, const std::filesystem::path& dataDir)
       : engine_(engine), prefabs_(std::make_shared<PrefabLibrary>(dataDir / "prefabs")) {}
 
-  void CheckFile(const std::filesystem::path& file) {
+  // `shownAs` names the file in its own faults and warnings (the path as the user wrote it);
+  // empty keeps the file's name.
+  void CheckFile(const std::filesystem::path& file, const std::string& shownAs = {}) {
+    std::size_t firstFault = faults_.size();
+    std::size_t firstWarning = warnings_.size();
+    Check(file);
+    const std::string own = file.filename().string() + ": ";
+    auto rename = [&](std::vector<std::string>& lines, std::size_t from) {
+      if (shownAs.empty()) return;
+      for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].starts_with(own)) lines[i] = shownAs + ": " + lines[i].substr(own.size());
+    };
+    rename(faults_, firstFault);
+    rename(warnings_, firstWarning);
+  }
+
+  void Add(std::vector<std::string> faults) {
+    faults_.insert(faults_.end(), std::make_move_iterator(faults.begin()), std::make_move_iterator(faults.end()));
+  }
+
+  // The faults in the order found, each once (a template used by many scenes repeats its own).
+  std::vector<std::string> Result(std::vector<std::string>* warnings) {
+    if (warnings) *warnings = Unique(std::move(warnings_));
+    return Unique(std::move(faults_));
+  }
+
+ private:
+  static std::vector<std::string> Unique(std::vector<std::string> lines) {
+    std::unordered_set<std::string> seen;
+    std::vector<std::string> unique;
+    for (std::string& line : lines)
+      if (seen.insert(line).second) unique.push_back(std::move(line));
+    return unique;
+  }
+
+  void Check(const std::filesystem::path& file) {
     const SceneDocument::Kind kind = SceneDocument::KindOf(file);
     auto document = SceneDocument::Load(file, kind, faults_);
     if (!document) return;
@@ -32,7 +68,8 @@ class Checker {
       return;
     }
     std::vector<std::unique_ptr<GameObject>> roots;
-    loader.BuildScene(document, roots, faults_);
+    if (loader.BuildScene(document, roots, faults_))
+      for (const auto& root : roots) WarnUnset(document->fileName(), *root);
     // A scene's own templates are checked even when nothing in it uses them.
     auto prefabs = document->json().find("prefabs");
     if (prefabs == document->json().end() || !prefabs->is_object()) return;
@@ -42,23 +79,42 @@ class Checker {
     }
   }
 
-  void Add(std::vector<std::string> faults) {
-    faults_.insert(faults_.end(), std::make_move_iterator(faults.begin()), std::make_move_iterator(faults.end()));
+  // A warning for each needed reference a built scene leaves empty. Templates alone are not
+  // looked at: the code that places one often sets such references itself.
+  void WarnUnset(const std::string& fileName, const GameObject& object) {
+    for (const auto& component : object.components()) {
+      const TypeInfo* type = engine_.registry().TypeOf(*component);
+      for (const TypeInfo* t = type; t; t = t->Base()) {
+        void* instance = t->cast ? t->cast(component.get()) : nullptr;
+        if (!instance) continue;
+        for (const FieldInfo& field : t->fields) {
+          if (!field.needed || !IsUnset(field.type->read(field.address(instance)))) continue;
+          warnings_.push_back(fmt::format("{}: {}/{}.{}: warning: the component needs this reference, and it is not set",
+                                          fileName, ObjectPath(object), type->qualifiedName, field.name));
+        }
+      }
+    }
+    for (const auto& child : object.children()) WarnUnset(fileName, *child);
   }
 
-  // The faults in the order found, each once (a template used by many scenes repeats its own).
-  std::vector<std::string> Result() {
-    std::unordered_set<std::string> seen;
-    std::vector<std::string> unique;
-    for (std::string& fault : faults_)
-      if (seen.insert(fault).second) unique.push_back(std::move(fault));
-    return unique;
+  static bool IsUnset(const Value& value) {
+    if (value.isNone()) return true;
+    if (const auto* ref = value.As<Ref<GameObject>>()) return !*ref;
+    if (const auto* ref = value.As<Ref<Component>>()) return !*ref;
+    if (const auto* tpl = value.As<TemplateValue>()) return !tpl->value;
+    if (const auto* text = value.As<std::string>()) return text->empty();
+    return false;
   }
 
- private:
+  // The path from the scene root; the built tree is not in a scene yet.
+  static std::string ObjectPath(const GameObject& object) {
+    return object.parent() ? ObjectPath(*object.parent()) + "/" + object.name() : object.name();
+  }
+
   Engine& engine_;
   std::shared_ptr<PrefabLibrary> prefabs_;
   std::vector<std::string> faults_;
+  std::vector<std::string> warnings_;
 };
 
 std::vector<std::filesystem::path> FilesEndingWith(const std::filesystem::path& folder, std::string_view suffix) {
@@ -76,8 +132,13 @@ std::vector<std::string> CheckBuildOrder(const std::filesystem::path& dataDir) {
   std::vector<std::string> scenes;
   if (!FileSceneProvider::ReadBuildOrder(dataDir / "build.json", scenes, faults)) return faults;
   for (std::size_t i = 0; i < scenes.size(); ++i) {
+    std::filesystem::path file;
+    if (std::string refused = FileInFolder(dataDir / "scenes", scenes[i], ".scene.json", file); !refused.empty()) {
+      faults.push_back(fmt::format("build.json: scenes[{}]: scene name {}", i, refused));
+      continue;
+    }
     std::error_code error;
-    if (!std::filesystem::is_regular_file(dataDir / "scenes" / (scenes[i] + ".scene.json"), error))
+    if (!std::filesystem::is_regular_file(file, error))
       faults.push_back(fmt::format("build.json: scenes[{}]: no scene \"{}\" in scenes/", i, scenes[i]));
   }
   return faults;
@@ -95,7 +156,7 @@ std::vector<std::string> NoEngine() { return {"prowler check: no engine is runni
 
 }  // namespace
 
-std::vector<std::string> CheckData(const std::filesystem::path& dataDir) {
+std::vector<std::string> CheckData(const std::filesystem::path& dataDir, std::vector<std::string>* warnings) {
   Engine* engine = Engine::TryInstance();
   if (!engine) return NoEngine();
   Checker checker(*engine, dataDir);
@@ -103,16 +164,16 @@ std::vector<std::string> CheckData(const std::filesystem::path& dataDir) {
   checker.Add(CheckAssetCatalog(dataDir));
   for (const auto& file : FilesEndingWith(dataDir / "scenes", ".scene.json")) checker.CheckFile(file);
   for (const auto& file : FilesEndingWith(dataDir / "prefabs", ".prefab.json")) checker.CheckFile(file);
-  return checker.Result();
+  return checker.Result(warnings);
 }
 
 std::vector<std::string> CheckFiles(const std::vector<std::filesystem::path>& files,
-                                    const std::filesystem::path& dataDir) {
+                                    const std::filesystem::path& dataDir, std::vector<std::string>* warnings) {
   Engine* engine = Engine::TryInstance();
   if (!engine) return NoEngine();
   Checker checker(*engine, dataDir);
-  for (const auto& file : files) checker.CheckFile(file);
-  return checker.Result();
+  for (const auto& file : files) checker.CheckFile(file, file.string());
+  return checker.Result(warnings);
 }
 
 }  // namespace platform

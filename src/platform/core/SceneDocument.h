@@ -15,10 +15,14 @@ class SceneDocument {
  public:
   using Json = nlohmann::ordered_json;
   enum class Kind { Scene, Prefab };
+  // Arrays and objects nest at most this deep; a deeper document is a fault.
+  static constexpr std::size_t kMaxNesting = 128;
 
   SceneDocument(std::string fileName, Kind kind, Json json);
 
-  // Reads and parses a file. Faults name the file, and for a syntax error its line and column.
+  // Reads and parses a file. Faults name the file, and for a syntax error its line and column; a
+  // key given twice in one object, a number beyond a double's range and nesting deeper than
+  // kMaxNesting are faults too.
   [[nodiscard]] static std::shared_ptr<const SceneDocument> Load(const std::filesystem::path& path, Kind kind,
                                                                  std::vector<std::string>& faults);
   [[nodiscard]] static std::shared_ptr<const SceneDocument> Parse(std::string_view text, std::string fileName,

@@ -122,6 +122,10 @@ class LoadSession {
   void AddToIndex(SceneIndex& index, GameObject& object, const std::string& path) const;
   void Fault(const Scope& scope, const std::string& path, const std::string& message);
   bool Finish(std::size_t firstFault);
+  // False, with one fault for the whole build (`what` formatted with the limit), once `count`
+  // passes `limit`.
+  bool WithinLimit(std::size_t count, std::size_t limit, const Scope& scope, const std::string& path,
+                   std::string_view what);
 
   const Registry& registry_;
   std::shared_ptr<PrefabLibrary> prefabs_;
@@ -130,6 +134,10 @@ class LoadSession {
   std::deque<Scope> scopes_;  // stable addresses: pending fields point at their scope
   std::vector<PendingFields> pending_;
   std::vector<const Json*> expanding_;  // template descriptions being built, innermost last
+  std::size_t depth_ = 0;               // BuildObject calls under way
+  std::size_t objectCount_ = 0;
+  std::size_t componentCount_ = 0;
+  bool overLimit_ = false;  // a bound was passed: its fault is out, nothing more is built
 
   // Scene documents: the roots as built, persistent roots that already exist, and the objects whose
   // own description is in the scene file (those can serve as templates).
@@ -165,6 +173,15 @@ class FieldReferences final : public SceneReferences {
 void LoadSession::Fault(const Scope& scope, const std::string& path, const std::string& message) {
   if (path.empty()) faults_.push_back(fmt::format("{}: {}", scope.document->fileName(), message));
   else faults_.push_back(fmt::format("{}: {}: {}", scope.document->fileName(), path, message));
+}
+
+bool LoadSession::WithinLimit(std::size_t count, std::size_t limit, const Scope& scope, const std::string& path,
+                              std::string_view what) {
+  if (overLimit_) return false;
+  if (count <= limit) return true;
+  Fault(scope, path, fmt::format(fmt::runtime(what), limit));
+  overLimit_ = true;
+  return false;
 }
 
 bool LoadSession::Finish(std::size_t firstFault) {
@@ -241,6 +258,13 @@ std::unique_ptr<GameObject> LoadSession::BuildObject(const Json& description, co
                                                      const std::string& parentPath, const std::string& slot,
                                                      const std::string& defaultName, bool documentRoot) {
   const std::string slotPath = JoinPath(parentPath, slot);
+  struct DepthGuard {
+    std::size_t& depth;
+    ~DepthGuard() { --depth; }
+  } guard{++depth_};
+  if (!WithinLimit(depth_, SceneLoader::kMaxDepth, scope, slotPath, "objects nest deeper than {} levels") ||
+      !WithinLimit(++objectCount_, SceneLoader::kMaxObjects, scope, slotPath, "the build makes more than {} objects"))
+    return nullptr;
   if (!description.is_object()) {
     Fault(scope, slotPath, fmt::format("expected an object, got {}", SceneValueReader::JsonKindName(description)));
     return nullptr;
@@ -328,6 +352,11 @@ void LoadSession::ApplyObjectKeys(const Json& description, GameObject& object, c
   };
   auto readVector = [&](std::string_view key, const Json& v, glm::vec3& out) {
     if (v.is_array() && v.size() == 3 && std::all_of(v.begin(), v.end(), [](const Json& n) { return n.is_number(); })) {
+      for (const Json& n : v)
+        if (!SceneValueReader::FitsFloat(n)) {
+          Fault(scope, path, fmt::format("\"{}\": {} is out of range for a float", key, n.dump()));
+          return false;
+        }
       out = glm::vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
       return true;
     }
@@ -396,6 +425,9 @@ void LoadSession::AddComponents(const Json& list, GameObject& object, const Scop
       if (!IsKnown(kComponentKeys, key)) Fault(scope, componentPath, fmt::format("unknown key \"{}\"", key));
 
     Component* component = nullptr;
+    if (!WithinLimit(++componentCount_, SceneLoader::kMaxComponents, scope, path,
+                     "the build makes more than {} components"))
+      return;
     for (std::size_t j = 0; j < matched.size() && !component; ++j)
       if (!matched[j] && registry_.TypeOf(*object.components()[j]) == type) {
         matched[j] = true;
@@ -501,7 +533,7 @@ std::shared_ptr<const ObjectTemplate> LoadSession::FindTemplate(const Scope& sco
   const std::size_t before = faults_.size();
   auto tpl = ObjectTemplate::Find(name, scope.document, prefabs_, faults_);
   if (!tpl && faults_.size() > before) error = fmt::format("template \"{}\" does not load", name);
-  else if (!tpl) error = fmt::format("no template \"{}\"", name);
+  else if (!tpl) error = prefabs_ ? prefabs_->Absence(name) : fmt::format("no template \"{}\"", name);
   return tpl;
 }
 

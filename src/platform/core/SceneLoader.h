@@ -21,6 +21,13 @@ class Scene;
 // builds nothing.
 class SceneLoader {
  public:
+  // Bounds on one build, so that a small file cannot exhaust the stack or the memory: objects
+  // within objects (children, and templates within templates) at most kMaxDepth levels deep, and
+  // at most kMaxObjects objects and kMaxComponents components in all, templates expanded.
+  static constexpr std::size_t kMaxDepth = 100;
+  static constexpr std::size_t kMaxObjects = 100000;
+  static constexpr std::size_t kMaxComponents = 200000;
+
   // `prefabs` resolves template names that a document's own "prefabs" lack; may be null.
   SceneLoader(const Registry& registry, std::shared_ptr<PrefabLibrary> prefabs);
 

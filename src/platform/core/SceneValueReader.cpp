@@ -20,6 +20,13 @@ Component* FirstComponentOf(const GameObject& object, const TypeInfo& type) {
     if (!c->IsGone() && type.cast(c.get())) return c.get();
   return nullptr;
 }
+
+int CountComponentsOf(const GameObject& object, const TypeInfo& type) {
+  int count = 0;
+  for (const auto& c : object.components())
+    if (!c->IsGone() && type.cast(c.get())) ++count;
+  return count;
+}
 }  // namespace
 
 SceneValueReader::SceneValueReader(const Registry& registry, SceneReferences& references, std::string fileName,
@@ -54,6 +61,10 @@ bool SceneValueReader::CheckKeys(const Json& json, std::initializer_list<std::st
       ok = false;
     }
   return ok;
+}
+
+bool SceneValueReader::FitsFloat(const Json& number) noexcept {
+  return !number.is_number_float() || std::fabs(number.get<double>()) <= std::numeric_limits<float>::max();
 }
 
 std::optional<Value> SceneValueReader::Read(const Json& json, const TypeDesc& type, const std::string& path) {
@@ -106,7 +117,10 @@ std::optional<Value> SceneValueReader::ReadNumbers(const Json& json, const TypeD
   if (!sized || !std::all_of(json.begin(), json.end(), [](const Json& n) { return n.is_number(); }))
     return json.is_array() ? Fault(path, fmt::format("expected {}", expected)) : Mismatch(path, expected, json);
   float v[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-  for (std::size_t i = 0; i < json.size(); ++i) v[i] = json[i].get<float>();
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    if (!FitsFloat(json[i])) return Fault(fmt::format("{}[{}]", path, i), fmt::format("{} is out of range for a float", json[i].dump()));
+    v[i] = json[i].get<float>();
+  }
   if (colour) return Value(Color(v[0], v[1], v[2], v[3]));
   return Value(glm::vec3(v[0], v[1], v[2]));
 }
@@ -202,11 +216,14 @@ std::optional<Value> SceneValueReader::ReadComponentRef(const Json& json, const 
   const TypeInfo* fieldType = type.Type();
   auto component = json.find("component");
   if (component == json.end()) {
-    // Without a named type the first component of the field's own type is meant.
+    // Without a named type the object's one component of the field's own type is meant.
     if (!fieldType) return Value(Ref<GameObject>(target));
-    Component* found = FirstComponentOf(*target, *fieldType);
-    if (!found) return Fault(path, fmt::format("\"{}\" has no {}", written, fieldType->qualifiedName));
-    return Value(Ref<Component>(found));
+    const int count = CountComponentsOf(*target, *fieldType);
+    if (count == 0) return Fault(path, fmt::format("\"{}\" has no {}", written, fieldType->qualifiedName));
+    if (count > 1)
+      return Fault(path, fmt::format("\"{}\" has {} components of type {}; name one with \"component\"", written,
+                                     count, fieldType->qualifiedName));
+    return Value(Ref<Component>(FirstComponentOf(*target, *fieldType)));
   }
   if (!component->is_string()) return Mismatch(path + ".component", "a component type name", *component);
   std::string error;

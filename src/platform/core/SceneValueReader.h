@@ -47,6 +47,8 @@ class SceneValueReader {
   [[nodiscard]] static bool Fits(const TypeDesc& hookArgument, const TypeDesc& parameter);
   // "a string", "an array", ...: how faults name what was written.
   [[nodiscard]] static const char* JsonKindName(const Json& json) noexcept;
+  // False for a number that a float cannot hold (it would become infinity).
+  [[nodiscard]] static bool FitsFloat(const Json& number) noexcept;
 
  private:
   std::optional<Value> ReadInt(const Json& json, const std::string& path);

@@ -76,6 +76,13 @@ class TypeBuilder {
     return *this;
   }
 
+  // The field registered last is a reference the component needs: the scene checker warns when a
+  // scene leaves it unset.
+  TypeBuilder& Needed() {
+    info_.fields.back().needed = true;
+    return *this;
+  }
+
   template <class R, class C, class... A>
     requires std::is_base_of_v<C, T>
   TypeBuilder& Method(std::string name, R (C::*fn)(A...)) {
@@ -86,9 +93,11 @@ class TypeBuilder {
   template <class R, class C, class... A>
     requires std::is_base_of_v<C, T>
   TypeBuilder& Method(std::string name, R (C::*fn)(A...) const) {
-    return AddMethod<R, A...>(std::move(name), [fn](void* obj, auto&&... args) -> decltype(auto) {
+    AddMethod<R, A...>(std::move(name), [fn](void* obj, auto&&... args) -> decltype(auto) {
       return (static_cast<const T*>(obj)->*fn)(std::forward<decltype(args)>(args)...);
     });
+    info_.methods.back().readOnly = true;
+    return *this;
   }
 
   template <class M>

@@ -93,6 +93,9 @@ struct TypeTraits<Real> {
         [](Real& out, const Value& v) -> std::string {
           double n = 0;
           if (v.kind() == ValueKind::Bool || !v.ToNumber(n)) return detail::KindMismatch("a number", v);
+          // A finite number too large for the field would turn into infinity (or be undefined).
+          if (std::isfinite(n) && std::fabs(n) > static_cast<double>(std::numeric_limits<Real>::max()))
+            return fmt::format("{} is out of range for a float", FormatNumber(n));
           out = static_cast<Real>(n);
           return {};
         });

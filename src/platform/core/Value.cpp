@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
+#include <limits>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -14,8 +15,8 @@ std::string FormatNumber(double value) {
   if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
     return fmt::format("{}", static_cast<long long>(value));
   // Floats from fields are single precision: print the shortest text that reads back as that float.
-  auto asFloat = static_cast<float>(value);
-  if (static_cast<double>(asFloat) == value) return fmt::format("{}", asFloat);
+  if (std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()))
+    if (auto asFloat = static_cast<float>(value); static_cast<double>(asFloat) == value) return fmt::format("{}", asFloat);
   return fmt::format("{}", value);
 }
 

@@ -74,8 +74,8 @@ void ManualWallClock::Set(const DateTime& local) {
       std::ldexp(local.nanosecond / kNanosecondsPerSecond, 64));
 }
 
-void ManualWallClock::Advance(double seconds) {
-  if (!std::isfinite(seconds)) return;
+bool ManualWallClock::Advance(double seconds) {
+  if (!std::isfinite(seconds) || std::fabs(seconds) > kMaxMove) return false;
   double wholeSeconds = std::floor(seconds);
   double fractionOfSecond = seconds - wholeSeconds;
   if (fractionOfSecond >= 1.0) {  // a tiny negative step rounds up to a whole second
@@ -87,6 +87,7 @@ void ManualWallClock::Advance(double seconds) {
   const bool carry = sum < fraction_;
   fraction_ = sum;
   localEpochSeconds_ += static_cast<std::int64_t>(wholeSeconds) + (carry ? 1 : 0);
+  return true;
 }
 
 }  // namespace platform

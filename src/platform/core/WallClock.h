@@ -41,7 +41,10 @@ class ManualWallClock final : public WallClock {
   // part below a second is a 64-bit binary fraction, which holds every bit of a frame time such as
   // 1/60 s, so 3600 steps of 1/60 s move the clock by 60 s to within a nanosecond. A step that
   // is not finite is ignored.
-  void Advance(double seconds);
+  // A move beyond kMaxMove either way is ignored too; returns whether the clock moved.
+  bool Advance(double seconds);
+  // About 31,700 years: far beyond any calendar a game shows, well inside the clock's range.
+  static constexpr double kMaxMove = 1e12;
 
   // Local time minus UTC, minutes; 0 by default, 120 for UTC+2.
   [[nodiscard]] int UtcOffsetMinutes() const noexcept { return utcOffsetMinutes_; }

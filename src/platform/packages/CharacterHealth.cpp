@@ -1,7 +1,12 @@
 #include "platform/packages/CharacterHealth.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <fmt/format.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 
 namespace platform {
@@ -21,7 +26,11 @@ void CharacterHealth::Register(Registry& registry) {
 void CharacterHealth::Awake() { currentHealth = maxHealth; }
 
 void CharacterHealth::TakeDamage(const DamageInfo& damage) {
-  if (isDead || damage.amount <= 0) return;
+  if (damage.amount < 0) {
+    Debug::LogWarning(fmt::format("{}: damage of {} refused", gameObject().Path(), damage.amount));
+    return;
+  }
+  if (isDead || damage.amount == 0) return;
   currentHealth = std::max(currentHealth - static_cast<float>(damage.amount), 0.0f);
   // Dead before any hook runs, so that hits dealt from a listener find the character dead.
   const bool killed = currentHealth <= 0.0f;
@@ -34,7 +43,11 @@ void CharacterHealth::TakeDamage(const DamageInfo& damage) {
 }
 
 void CharacterHealth::Heal(float amount) {
-  if (isDead || amount <= 0.0f) return;
+  if (std::isnan(amount) || amount < 0.0f) {
+    Debug::LogWarning(fmt::format("{}: healing of {} refused", gameObject().Path(), amount));
+    return;
+  }
+  if (isDead || amount == 0.0f) return;
   currentHealth = std::min(currentHealth + amount, maxHealth);
 }
 

@@ -22,9 +22,11 @@ class CharacterHealth : public Component {
   Hook<DamageInfo> onReceiveDamage;  // every hit that took health, after it was taken
   Hook<> onDead;                     // once, when health reaches 0
 
-  // Answers the message "TakeDamage". Amounts of 0 or less, and hits on the dead, do nothing.
+  // Answers the message "TakeDamage". Amounts of 0, and hits on the dead, do nothing; a negative
+  // amount is refused with a warning line.
   void TakeDamage(const DamageInfo& damage);
-  // Adds health up to maxHealth; nothing for the dead or for amounts of 0 or less.
+  // Adds health up to maxHealth; nothing for the dead or for 0. A negative amount, or one that is
+  // not a number, is refused with a warning line.
   void Heal(float amount);
   // A new maximum: a character at full health stays full, any other keeps its health (at most
   // the new maximum).

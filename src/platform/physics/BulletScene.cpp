@@ -4,34 +4,13 @@
 
 namespace platform {
 
-namespace {
-
-// Bullet refreshes the bounds of every active object each step. The engine's static volumes never
-// move by physics, and the world refreshes their bounds itself whenever code moves or reshapes
-// one, so they are left out here; static triggers stay active (to notice sleeping bodies) and would
-// otherwise pay a bounds update and a broadphase query every step.
-class SceneWorld final : public btDiscreteDynamicsWorld {
- public:
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-
-  void updateAabbs() override {
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-      btCollisionObject* object = m_collisionObjects[i];
-      const bool fixed = object->isStaticObject() && !object->isKinematicObject();  // kinematic bodies have mass 0 too
-      if (!fixed && (m_forceUpdateAllAabbs || object->isActive())) updateSingleAabb(object);
-    }
-  }
-};
-
-}  // namespace
-
 BulletScene::BulletScene(const IgnoredPairs& ignored, glm::vec3 gravity, btInternalTickCallback preTick,
                          void* context)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<FilteringDispatcher>(configuration_.get(), ignored)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<SceneWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                         configuration_.get())) {
   world_->setGravity(bullet::ToBt(gravity));
   world_->getPairCache()->setOverlapFilterCallback(&filter_);

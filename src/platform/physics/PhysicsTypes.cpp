@@ -6,6 +6,7 @@
 #include "platform/physics/CharacterMotor.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/WheelCollider.h"
@@ -21,6 +22,13 @@ void RegisterPhysicsTypes(Registry& registry) {
   MeshCollider::Register(registry);
   CharacterMotor::Register(registry);
   WheelCollider::Register(registry);
+  // A ray's meeting, as weapons hand it to what they hit.
+  registry.Record<RaycastHit>("RaycastHit")
+      .Field("point", &RaycastHit::point)
+      .Field("normal", &RaycastHit::normal)
+      .Field("distance", &RaycastHit::distance)
+      .Field("collider", &RaycastHit::collider)
+      .Field("rigidbody", &RaycastHit::rigidbody);
 }
 
 }  // namespace platform

@@ -14,7 +14,10 @@ std::string LoadAppInfo(const std::filesystem::path& file, AppInfo& info) {
   const nlohmann::json document = nlohmann::json::parse(in, nullptr, false, /*ignore_comments=*/true);
   if (document.is_discarded()) return fmt::format("{}: not valid JSON", file.string());
   AppInfo read;
-  for (auto [key, field] : {std::pair{"version", &read.version}, std::pair{"identifier", &read.identifier}}) {
+  for (auto [key, field] : {std::pair{"version", &read.version}, std::pair{"identifier", &read.identifier},
+                            std::pair{"storeDetailsPrefix", &read.storeDetailsPrefix},
+                            std::pair{"developerPage", &read.developerPage},
+                            std::pair{"privacyPolicy", &read.privacyPolicy}}) {
     const auto found = document.is_object() ? document.find(key) : document.end();
     if (found == document.end() || !found->is_string() || found->get_ref<const std::string&>().empty())
       return fmt::format("{}: \"{}\" must be a non-empty string", file.string(), key);

@@ -20,6 +20,11 @@ class DeviceService {
   [[nodiscard]] virtual std::string version() const = 0;
   // The application's store identifier, e.g. "com.example.game".
   [[nodiscard]] virtual std::string identifier() const = 0;
+  // The store's details-page prefix (followed by an identifier, it is that application's page),
+  // the maker's developer page and privacy-policy page.
+  [[nodiscard]] virtual std::string storeDetailsPrefix() const = 0;
+  [[nodiscard]] virtual std::string developerPage() const = 0;
+  [[nodiscard]] virtual std::string privacyPolicy() const = 0;
 };
 
 }  // namespace platform

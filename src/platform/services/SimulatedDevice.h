@@ -26,6 +26,9 @@ class SimulatedDevice final : public DeviceService {
 
   [[nodiscard]] std::string version() const override { return info_.version; }
   [[nodiscard]] std::string identifier() const override { return info_.identifier; }
+  [[nodiscard]] std::string storeDetailsPrefix() const override { return info_.storeDetailsPrefix; }
+  [[nodiscard]] std::string developerPage() const override { return info_.developerPage; }
+  [[nodiscard]] std::string privacyPolicy() const override { return info_.privacyPolicy; }
 
   void SetAppInfo(AppInfo info) { info_ = std::move(info); }
   // Whether the game asked to quit; the application ends its run when it sees this.

@@ -16,7 +16,8 @@ using PrefValue = std::variant<int, float, std::string>;
 // Keyed preferences the game reads and writes (progress, settings). Every key holds one kind of
 // value; setting it with another kind replaces the old value, and reading it as another kind
 // yields the caller's default. Values live in memory; a backend sees every change as it happens
-// through the Persist hooks, so a Set has reached the backend when it returns.
+// through the Persist hooks and may hold changes until Commit, which the engine calls once at the
+// end of every frame: a change is durable once the commit after it has succeeded.
 // Not thread-safe: one thread owns a store.
 class PreferenceStore {
  public:
@@ -40,6 +41,11 @@ class PreferenceStore {
   // Removing a key that is not stored does nothing.
   void DeleteKey(std::string_view key);
   void DeleteAll();
+
+  // Makes every change since the last commit durable, all in one go. Returns what went wrong, or
+  // nothing when every change is saved; a change that could not be saved is kept and goes with the
+  // next commit.
+  virtual std::string Commit() { return {}; }
 
  protected:
   PreferenceStore() = default;

@@ -1,11 +1,14 @@
 #include "platform/store/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -16,9 +19,6 @@ namespace {
 
 // The kind column of a row.
 enum class StoredKind : int { kInt = 1, kFloat = 2, kString = 3 };
-
-// How long to wait for another program holding the file's lock before giving up, in ms.
-constexpr int kBusyTimeoutMs = 2000;
 
 constexpr std::string_view kKeptInMemory = "; preferences are kept in memory for this run";
 constexpr std::string_view kLeftUntouched = " (the file is left untouched)";
@@ -150,6 +150,35 @@ void BindValue(sqlite3_stmt* statement, int index, const PrefValue& value) {
   }
 }
 
+// The file as an SQLite URI that opens it read-only and immutable: nothing is locked or created
+// beside it, which a folder that cannot be written requires.
+std::string ImmutableUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(path).string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::string_view("/-._~").find(c) != std::string_view::npos) {
+      uri += c;
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+      uri += escaped;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// Up to three keys of the changes, for a message.
+std::string SomeKeys(const std::map<std::string, std::optional<PrefValue>, std::less<>>& changes) {
+  constexpr std::size_t kShown = 3;
+  std::string keys;
+  std::size_t shown = 0;
+  for (const auto& [key, value] : changes) {
+    if (shown == kShown) return keys + ", ...";
+    keys += (shown++ ? ", " : "") + QuoteKey(key);
+  }
+  return keys;
+}
+
 // Runs a bound statement that returns no rows and readies it for the next use.
 bool RunToCompletion(sqlite3_stmt* statement) {
   const int result = sqlite3_step(statement);
@@ -176,24 +205,56 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
   sqlite3_finalize(statement);
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) : path_(std::move(path)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, int busyTimeoutMs)
+    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  if (connection_) (void)Commit();
+}
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
-    const std::filesystem::path& path) {
-  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path));
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::filesystem::path& path,
+                                                                   int busyTimeoutMs) {
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, busyTimeoutMs));
   store->Attach();
   return store;
 }
 
 void SqlitePreferenceStore::Attach() {
+  if (FolderIsReadOnly()) {
+    AttachReadOnly();
+    return;
+  }
   if (!OpenConnection() || !ReadHeader()) return;
   if (sqlite3_db_readonly(connection_.get(), "main") == 1) {
     if (LoadRows()) FailAttach("the file is read-only, changes cannot be saved");
     return;
   }
   if (Configure() && LoadRows()) PrepareWrites();
+}
+
+// An existing file in a folder this program cannot write: SQLite could not create the files it
+// keeps beside a WAL database, and would fail to read it at all.
+bool SqlitePreferenceStore::FolderIsReadOnly() const {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path_, error)) return false;
+  const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+  return access(folder.c_str(), W_OK) != 0;
+}
+
+void SqlitePreferenceStore::AttachReadOnly() {
+  const std::string folder = path_.has_parent_path() ? path_.parent_path().string() : ".";
+  sqlite3* connection = nullptr;
+  const int result =
+      sqlite3_open_v2(ImmutableUri(path_).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  connection_.reset(connection);
+  if (result != SQLITE_OK) {
+    FailAttach("cannot open the file: " + LastError());
+    return;
+  }
+  sqlite3_extended_result_codes(connection, 1);
+  if (ReadHeader() && LoadRows())
+    FailAttach("the folder " + folder +
+               " cannot be written, so the file is opened read-only (immutable) and changes cannot be saved");
 }
 
 bool SqlitePreferenceStore::OpenConnection() {
@@ -218,7 +279,7 @@ bool SqlitePreferenceStore::OpenConnection() {
     return false;
   }
   sqlite3_extended_result_codes(connection, 1);
-  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  sqlite3_busy_timeout(connection, busyTimeoutMs_);
   return true;
 }
 
@@ -246,9 +307,9 @@ bool SqlitePreferenceStore::Configure() {
   }
   if (const std::string mode = ColumnText(journal.get(), 0); mode != "wal") {
     AddProblem("WAL journal mode is not available here; using journal mode " + mode +
-               ", every write is still synced");
+               ", commits are still atomic");
   }
-  return Execute("PRAGMA synchronous=FULL") &&
+  return Execute("PRAGMA synchronous=NORMAL") &&
          Execute(
              "CREATE TABLE IF NOT EXISTS prefs("
              "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
@@ -307,6 +368,7 @@ bool SqlitePreferenceStore::Execute(std::string_view sql) {
 }
 
 void SqlitePreferenceStore::FailAttach(std::string_view what) {
+  detachedBecause_ = what;
   AddProblem(std::string(what) + std::string(kKeptInMemory));
   Detach();
 }
@@ -317,9 +379,15 @@ void SqlitePreferenceStore::Detach() noexcept {
   connection_.reset();
 }
 
-void SqlitePreferenceStore::ReportWriteFailure(std::string_view what) {
-  AddProblem(std::string(what) + ": " + LastError() +
-             "; the change is kept in memory for this run");
+std::string SqlitePreferenceStore::FailCommit(std::string reason) {
+  std::string message = path_.string() + ": " + std::to_string(pending_.size()) + " change(s) not saved (" +
+                        SomeKeys(pending_) + "): " + reason +
+                        (connection_ ? "; they are kept and saved with the next commit"
+                                     : "; they are kept in memory for this run");
+  // A failure that lasts is one problem, not one per frame.
+  if (!failing_) problems_.push_back(message);
+  failing_ = true;
+  return message;
 }
 
 void SqlitePreferenceStore::AddProblem(std::string_view message) {
@@ -339,35 +407,43 @@ std::string SqlitePreferenceStore::LastError() const {
 }
 
 void SqlitePreferenceStore::PersistSet(const std::string& key, const PrefValue& value) {
-  if (!connection_) return;
-  sqlite3_stmt* statement = upsert_.get();
-  BindText(statement, 1, key);
-  sqlite3_bind_int(statement, 2, static_cast<int>(KindOf(value)));
-  BindValue(statement, 3, value);
-  if (!RunToCompletion(statement)) ReportWriteFailure("cannot save key " + QuoteKey(key));
+  pending_.insert_or_assign(key, value);
 }
 
-void SqlitePreferenceStore::PersistDelete(const std::string& key) {
-  if (!connection_) return;
-  BindText(erase_.get(), 1, key);
-  if (!RunToCompletion(erase_.get())) ReportWriteFailure("cannot delete key " + QuoteKey(key));
-}
+void SqlitePreferenceStore::PersistDelete(const std::string& key) { pending_.insert_or_assign(key, std::nullopt); }
 
-// One transaction, so the whole deletion costs one sync and lands entirely or not at all.
 void SqlitePreferenceStore::PersistDeleteAll(const std::vector<std::string>& keys) {
-  if (!connection_ || keys.empty()) return;
-  bool deleted =
-      sqlite3_exec(connection_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  for (auto key = keys.begin(); deleted && key != keys.end(); ++key) {
-    BindText(erase_.get(), 1, *key);
-    deleted = RunToCompletion(erase_.get());
+  for (const std::string& key : keys) pending_.insert_or_assign(key, std::nullopt);
+}
+
+std::string SqlitePreferenceStore::Commit() {
+  if (pending_.empty()) return {};
+  if (!connection_) return FailCommit(detachedBecause_);
+  if (WritePending()) {
+    pending_.clear();
+    failing_ = false;
+    return {};
   }
-  if (deleted &&
-      sqlite3_exec(connection_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
-    return;
+  std::string reason = LastError();
+  if (sqlite3_get_autocommit(connection_.get()) == 0)
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  return FailCommit(std::move(reason));
+}
+
+// One transaction for every pending change, so they cost one sync and land together or not at all.
+bool SqlitePreferenceStore::WritePending() {
+  sqlite3* connection = connection_.get();
+  if (sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  for (const auto& [key, value] : pending_) {
+    sqlite3_stmt* statement = value ? upsert_.get() : erase_.get();
+    BindText(statement, 1, key);
+    if (value) {
+      sqlite3_bind_int(statement, 2, static_cast<int>(KindOf(*value)));
+      BindValue(statement, 3, *value);
+    }
+    if (!RunToCompletion(statement)) return false;
   }
-  ReportWriteFailure("cannot delete every key");
-  sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  return sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 }  // namespace platform

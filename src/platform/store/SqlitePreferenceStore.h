@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +23,15 @@ namespace platform {
 // Preferences kept in an SQLite file, one row per key in
 //   prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)
 // with kind 1 = int (INTEGER value), 2 = float (REAL value; NULL for NaN, as SQLite stores it),
-// 3 = string (TEXT value). Every row is read into memory when the file is opened; every change is
-// committed at once, so a value is on disk when Set returns.
+// 3 = string (TEXT value). Every row is read into memory when the file is opened. Changes are
+// gathered and written by Commit (the engine commits at the end of every frame) in one
+// transaction, so they land together or not at all; a change is in the file once the commit after
+// it has returned success. Closing the store commits what is left.
 //
-// Durability: the file runs in WAL journal mode with synchronous=FULL. In WAL mode, NORMAL syncs
-// only at checkpoints, so the last commits survive a crash of the program but not a power loss;
-// FULL syncs the log on every commit.
+// Durability: the file runs in WAL journal mode with synchronous=NORMAL: a commit is in the log
+// when it returns, so it survives the program being killed; the log is synced to the device at
+// checkpoints, so a power loss may take the commits since the last one. Syncing every commit
+// (FULL) would cost a device flush per frame, several times the whole frame's writes.
 //
 // Faults never cost the user data. A row that is malformed (no key, unknown kind, a value of the
 // wrong type or out of range) is reported and skipped; it stays in the file, untouched by
@@ -35,14 +40,24 @@ namespace platform {
 // the store keeps working in memory for this run. It is never renamed aside or replaced: the path
 // may be any file named on the command line, and a file left where it is gets reported again on
 // every run until someone looks at it, instead of being silently superseded by a fresh store.
-// A write that fails later is reported too; the value stays in memory for this run.
+// A commit that fails later (the file locked by another program past the busy timeout, the disk
+// full) is reported by Commit and in Problems(); its changes stay in memory and pending, and go
+// with the next commit. A file in a folder that cannot be written is read as it is (immutable) and
+// kept in memory for the run: its progress shows, changes cannot be saved.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
+  // How long a commit waits for another program holding the file's lock, in ms.
+  static constexpr int kDefaultBusyTimeoutMs = 2000;
+
   // Opens or creates the file (and its folders). Always returns a working store; what went wrong
   // is in Problems().
-  [[nodiscard]] static std::unique_ptr<SqlitePreferenceStore> Open(
-      const std::filesystem::path& path);
+  [[nodiscard]] static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& path,
+                                                                   int busyTimeoutMs = kDefaultBusyTimeoutMs);
   ~SqlitePreferenceStore() override;
+
+  std::string Commit() override;
+  // Changes not yet committed (or whose commit failed).
+  [[nodiscard]] std::size_t PendingChanges() const noexcept { return pending_.size(); }
 
   [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
   // False when changes are kept in memory only, because the file could not be used.
@@ -59,9 +74,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-  explicit SqlitePreferenceStore(std::filesystem::path path);
+  SqlitePreferenceStore(std::filesystem::path path, int busyTimeoutMs);
 
   void Attach();
+  [[nodiscard]] bool FolderIsReadOnly() const;
+  void AttachReadOnly();
   [[nodiscard]] bool OpenConnection();
   [[nodiscard]] bool ReadHeader();
   [[nodiscard]] bool Configure();
@@ -74,7 +91,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Reports a fault that makes the file unusable and carries on in memory.
   void FailAttach(std::string_view what);
   void Detach() noexcept;
-  void ReportWriteFailure(std::string_view what);
+  [[nodiscard]] bool WritePending();
+  [[nodiscard]] std::string FailCommit(std::string reason);
   void AddProblem(std::string_view message);
   [[nodiscard]] std::string LastError() const;
 
@@ -83,7 +101,12 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void PersistDeleteAll(const std::vector<std::string>& keys) override;
 
   std::filesystem::path path_;
+  int busyTimeoutMs_;
   std::vector<std::string> problems_;
+  std::string detachedBecause_;  // why changes are kept in memory only
+  // Changes since the last successful commit, by key: a value to store, or nothing to delete.
+  std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
+  bool failing_ = false;  // the last commit failed: its fault is in problems_ already
   std::unique_ptr<sqlite3, ConnectionCloser> connection_;
   Statement upsert_;
   Statement erase_;

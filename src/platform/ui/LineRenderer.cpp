@@ -15,6 +15,11 @@ void LineRenderer::Register(Registry& registry) {
 }
 
 void LineRenderer::SetPositionCount(int count) {
+  if (count > kMaxPositions) {
+    Debug::LogErrorf("{}: LineRenderer.SetPositionCount {} is more than the {} positions a line can hold",
+                     gameObject().Path(), count, kMaxPositions);
+    return;
+  }
   positions.resize(static_cast<std::size_t>(std::max(count, 0)), glm::vec3(0.0f));
 }
 

@@ -14,8 +14,12 @@ class LineRenderer : public Component {
  public:
   static void Register(Registry& registry);
 
+  // A line holds at most this many points; a larger count is refused with a log line.
+  static constexpr int kMaxPositions = 65536;
+
   [[nodiscard]] int positionCount() const noexcept { return static_cast<int>(positions.size()); }
-  // Keeps the first points, adds new ones at the origin; a negative count empties the line.
+  // Keeps the first points, adds new ones at the origin; a negative count empties the line and one
+  // above kMaxPositions changes nothing.
   void SetPositionCount(int count);
   // An index outside the line is reported in the log and changes nothing.
   void SetPosition(int index, glm::vec3 position);

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LineRenderer.h"
+#include "platform/ui/ScreenRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 
@@ -19,6 +20,7 @@ void RegisterUiTypes(Registry& registry) {
   Slider::Register(registry);
   Scrollbar::Register(registry);
   LineRenderer::Register(registry);
+  ScreenRect::Register(registry);
 }
 
 }  // namespace platform

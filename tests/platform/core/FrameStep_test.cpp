@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include <cmath>
+#include <limits>
 
 #include "EngineTestSupport.h"
 
@@ -110,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PhysicsCase{"OneStepPerFrame", 0.02, 1.0f, {1, 1, 1, 1}},
                       PhysicsCase{"SixtyHertz", 1.0 / 60.0, 1.0f, {0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1}},
                       PhysicsCase{"LongFrames", 0.05, 1.0f, {2, 3, 2, 3}}, PhysicsCase{"OneLongFrame", 0.1, 1.0f, {5}},
-                      PhysicsCase{"HalfSpeed", 0.02, 0.5f, {0, 1, 0, 1}}, PhysicsCase{"Paused", 0.02, 0.0f, {0, 0, 0}}),
+                      PhysicsCase{"HalfSpeed", 0.02, 0.5f, {0, 1, 0, 1}}, PhysicsCase{"Paused", 0.02, 0.0f, {0, 0, 0}},
+                      // At most 250 steps a frame, however much game time the frame holds.
+                      PhysicsCase{"FramesOfAgesAreCapped", 1e17, 1.0f, {250, 250}},
+                      PhysicsCase{"HugeTimeScaleIsCapped", 0.02, 1e30f, {250, 250}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameStep, NoPhysicsStepsCatchUpAfterAPause) {
@@ -121,6 +127,33 @@ TEST_F(FrameStep, NoPhysicsStepsCatchUpAfterAPause) {
   Time::SetTimeScale(1.0f);
   engine.Step(0.02);
   EXPECT_EQ(fixedUpdates, 1);
+}
+
+// The time beyond the cap is dropped, not owed: the next ordinary frame steps as usual.
+TEST_F(FrameStep, TimeBeyondThePhysicsCapIsDroppedWithALogLine) {
+  int fixedUpdates = 0;
+  AddProbe(engine.CreateObject("A"), "a", [&](std::string_view step) { fixedUpdates += step == "FixedUpdate"; });
+  engine.Step(10.0);
+  EXPECT_EQ(fixedUpdates, 250);
+  EXPECT_THAT(engine.log().Lines(),
+              ::testing::ElementsAre(::testing::HasSubstr("physics fell behind: 5 s of game time dropped after 250 steps")));
+  fixedUpdates = 0;
+  engine.Step(0.02);
+  EXPECT_EQ(fixedUpdates, 1);
+}
+
+// A frame duration that is not a number, or not finite, counts as no time at all.
+TEST_F(FrameStep, FramesThatAreNotFiniteTakeNoTime) {
+  for (double frame : {std::nan(""), std::numeric_limits<double>::infinity(), 1e300}) {
+    SCOPED_TRACE(frame);
+    const double before = engine.time().unscaledTime;
+    engine.Step(frame);
+    EXPECT_TRUE(std::isfinite(engine.time().unscaledTime));
+    EXPECT_TRUE(std::isfinite(Time::deltaTime()));
+    if (!std::isfinite(frame)) {
+      EXPECT_EQ(engine.time().unscaledTime, before);
+    }
+  }
 }
 
 TEST_F(FrameStep, TimeAdvancesByScaledAndUnscaledFrames) {

@@ -31,8 +31,10 @@ TEST(SceneChecker, ChecksTheNamedFiles) {
   EXPECT_THAT(CheckFiles({Fixtures() / "faults" / "bad-layer.scene.json", Fixtures() / "data/prefabs/Crate.prefab.json",
                           Fixtures() / "faults" / "unknown-key.scene.json"},
                          Fixtures() / "data"),
-              ElementsAre("bad-layer.scene.json: Player: layer 40 is out of range 0..31",
-                          "unknown-key.scene.json: Player: unknown key \"positon\""));
+              ElementsAre((Fixtures() / "faults" / "bad-layer.scene.json").string() +
+                              ": Player: layer 40 is out of range 0..31",
+                          (Fixtures() / "faults" / "unknown-key.scene.json").string() +
+                              ": Player: unknown key \"positon\""));
 }
 
 }  // namespace

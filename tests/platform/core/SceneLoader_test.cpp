@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"unresolved-ref.scene.json: Levels/Level3/Test::Probe.targets[2]: no object \"Tasks/T9\""}},
         FaultCase{"missing-component.scene.json",
                   {"missing-component.scene.json: Player/Test::Probe.peer: \"Tasks\" has no Test::Probe"}},
+        FaultCase{"ambiguous-component.scene.json",
+                  {"ambiguous-component.scene.json: Player/Test::Probe.peer: \"Twins\" has 2 components of type "
+                   "Test::Probe; name one with \"component\""}},
         FaultCase{"unresolved-template.scene.json",
                   {"unresolved-template.scene.json: Player/Test::Probe.spawn: no template \"Nope\""}},
         FaultCase{"unresolved-object-template.scene.json",
@@ -86,6 +89,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "many-faults.scene.json: A/Test::Probe.flag: expected true or false, got an int",
                    "many-faults.scene.json: A/Test::Probe.target: no object \"Nowhere\"",
                    "many-faults.scene.json: B/Test::Probe.mode: unknown Test::Mode value \"Run\""}},
+        FaultCase{"number-out-of-range.scene.json",
+                  {"number-out-of-range.scene.json: objects[0].position[1]: number 1e400 is outside the range of a "
+                   "double (line 1, column 65)"}},
+        FaultCase{"integer-out-of-range.scene.json",
+                  {"integer-out-of-range.scene.json: objects[0].components[0].fields.count: number " +
+                   std::string(32, '9') + "... is outside the range of a double (line 1, column 111)"}},
+        FaultCase{"float-overflow.scene.json",
+                  {"float-overflow.scene.json: Player/Test::Probe.speed: 1e+39 is out of range for a float",
+                   "float-overflow.scene.json: Player/Test::Probe.offset[2]: 3.5e+38 is out of range for a float"}},
+        FaultCase{"placement-overflow.scene.json",
+                  {"placement-overflow.scene.json: Player: \"position\": -1e+39 is out of range for a float"}},
+        FaultCase{"duplicate-key.scene.json",
+                  {"duplicate-key.scene.json: objects[0]: duplicate key \"tag\"",
+                   "duplicate-key.scene.json: duplicate key \"objects\""}},
+        FaultCase{"template-outside.scene.json",
+                  {"template-outside.scene.json: Box: template name \"../data/prefabs/Crate\" is not a plain name: "
+                   "names cannot hold folders or \"..\""}},
+        FaultCase{"template-absolute.scene.json",
+                  {"template-absolute.scene.json: Box: template name \"/etc/passwd\" is not a plain name: names "
+                   "cannot hold folders or \"..\""}},
         FaultCase{"absent.scene.json",
                   {"no scene \"absent.scene.json\": there is no file " +
                    (Fixtures() / "faults" / "absent.scene.json").string()}}),
@@ -187,7 +210,7 @@ TEST_F(GoodScene, ReferencesForwardRelativeAndToComponents) {
   EXPECT_EQ(p.targets[0].Get(), &At("Player/Gun"));
   EXPECT_EQ(p.targets[1].Get(), &At("Player"));
   EXPECT_FALSE(p.targets[2]);
-  EXPECT_EQ(p.peer.Get(), grunt.GetComponent<Probe>());  // the first component of the field's type
+  EXPECT_EQ(p.peer.Get(), grunt.GetComponent<Probe>());  // its one component of the field's type
   EXPECT_EQ(p.any.Get(), grunt.GetComponent<Other>());   // the named type
   EXPECT_EQ(ProbeAt("Enemies/Grunt").target.Get(), &At("Player"));
 }

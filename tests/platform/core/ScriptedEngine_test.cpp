@@ -77,13 +77,14 @@ TEST_F(ScriptedEngine, AHookRunsItsCallsInOrder) {
   EXPECT_EQ(Run("click Canvas/Go\nstep\nprint log\n"), "A: Say hello\nA: Ping\nA: waited\n");
 }
 
-// A scene with faults builds nothing: the error line names the first fault, the log holds every
-// one, and the running scene goes on untouched.
+// A scene with faults builds nothing: the error lists every fault, the log holds them too, and
+// the running scene goes on untouched.
 TEST_F(ScriptedEngine, AFailedLoadReportsItsFaultsAndKeepsTheRunningScene) {
   Run("load hooks.scene.json\nlog clear\n");
   EXPECT_EQ(Run("load broken.scene.json\n"),
-            "t.scenario:1: error: scene \"broken.scene.json\" did not load: broken.scene.json: Typo/DebugProbe: no "
-            "field \"logLifecycel\" (and 1 more line(s) in the log)\n");
+            "t.scenario:1: error: scene \"broken.scene.json\" did not load, 2 faults:\n"
+            "  broken.scene.json: Typo/DebugProbe: no field \"logLifecycel\"\n"
+            "  broken.scene.json: Go/Button.onClick[0]: DebugProbe has no method \"Pong\"\n");
   EXPECT_EQ(Run("print log\n"),
             "error: broken.scene.json: Typo/DebugProbe: no field \"logLifecycel\"\n"
             "error: broken.scene.json: Go/Button.onClick[0]: DebugProbe has no method \"Pong\"\n");

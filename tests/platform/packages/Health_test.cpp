@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "PackageTestSupport.h"
@@ -48,6 +50,21 @@ TEST_F(HeroHealthFixture, OverkillStopsAtZeroAndNonPositiveHitsDoNothing) {
   health.TakeDamage(Hit(250));
   EXPECT_FLOAT_EQ(health.currentHealth, 0.0f);
   EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(HeroHealthFixture, NegativeAndNotANumberAmountsAreRefusedWithALogLine) {
+  health.TakeDamage(Hit(40));
+  engine.log().Clear();
+  health.TakeDamage(Hit(-5));
+  health.Heal(-10.0f);
+  health.Heal(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_FLOAT_EQ(health.currentHealth, 60.0f);
+  EXPECT_EQ(damageSeen, (std::vector<int>{40}));
+  const std::vector<std::string> lines = engine.log().Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "warning: TPS: damage of -5 refused");
+  EXPECT_EQ(lines[1], "warning: TPS: healing of -10 refused");
+  EXPECT_EQ(lines[2], "warning: TPS: healing of nan refused");
 }
 
 TEST_F(HeroHealthFixture, ADeathDealtFromTheDamageListenerIsRaisedOnce) {

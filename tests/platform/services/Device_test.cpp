@@ -16,6 +16,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+using ::testing::StartsWith;
 
 class DeviceTest : public servicetest::ServiceTest {
  protected:
@@ -72,9 +73,16 @@ TEST_F(DeviceTest, TheApplicationsOwnFileGivesItsVersionAndIdentifier) {
   EXPECT_FALSE(info.version.empty());
   EXPECT_THAT(info.identifier, HasSubstr("."));
 
+  EXPECT_THAT(info.storeDetailsPrefix, StartsWith("https://"));
+  EXPECT_THAT(info.developerPage, StartsWith("https://"));
+  EXPECT_THAT(info.privacyPolicy, StartsWith("https://"));
+
   device.SetAppInfo(info);
   EXPECT_EQ(device.version(), info.version);
   EXPECT_EQ(device.identifier(), info.identifier);
+  EXPECT_EQ(device.storeDetailsPrefix(), info.storeDetailsPrefix);
+  EXPECT_EQ(device.developerPage(), info.developerPage);
+  EXPECT_EQ(device.privacyPolicy(), info.privacyPolicy);
 }
 
 TEST_F(DeviceTest, AppInfoFaultsAreReportedAndKeepTheEarlierValues) {
@@ -86,13 +94,20 @@ TEST_F(DeviceTest, AppInfoFaultsAreReportedAndKeepTheEarlierValues) {
       {R"({"version": "2.0"})", "\"identifier\" must be a non-empty string"},
       {R"({"version": 2, "identifier": "com.example"})", "\"version\" must be"},
       {R"({"version": "2.0", "identifier": ""})", "\"identifier\" must be"},
+      {R"({"version": "2.0", "identifier": "com.example", "developerPage": "d", "privacyPolicy": "p"})",
+       "\"storeDetailsPrefix\" must be"},
+      {R"({"version": "2.0", "identifier": "com.example", "storeDetailsPrefix": "s", "privacyPolicy": "p"})",
+       "\"developerPage\" must be"},
+      {R"({"version": "2.0", "identifier": "com.example", "storeDetailsPrefix": "s", "developerPage": "d",
+           "privacyPolicy": 3})",
+       "\"privacyPolicy\" must be"},
       {R"(["2.0"])", "\"version\" must be"},
       {R"({"version": )", "not valid JSON"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const TempFile file(c.text);
-    AppInfo info{"1.0", "com.example.before"};
+    AppInfo info{"1.0", "com.example.before", "https://store/", "https://maker", "https://privacy"};
     const std::string error = LoadAppInfo(file.path(), info);
     EXPECT_THAT(error, HasSubstr(file.path().string()));
     EXPECT_THAT(error, HasSubstr(c.fault));

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <grp.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -17,14 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "SyncWatchingVfs.h"
+#include "FaultyDiskVfs.h"
 #include "TempDirectory.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-using storetest::SyncWatchingVfs;
+using storetest::FaultyDiskVfs;
 using storetest::TempDirectory;
 using ::testing::AllOf;
 using ::testing::Contains;
@@ -234,45 +237,102 @@ std::vector<Change> Changes() {
   };
 }
 
-TEST_F(SqlitePreferenceStoreTest, EachChangeIsInTheFileWhenItReturns) {
+// Changes wait for the commit (the engine's, at the end of each frame) and are in the file after it.
+TEST_F(SqlitePreferenceStoreTest, EachChangeIsInTheFileOnceCommitted) {
   const auto store = SqlitePreferenceStore::Open(File());
   for (const Change& change : Changes()) {
     SCOPED_TRACE(change.name);
     change.apply(*store);
+    EXPECT_NE(RawConnection(File()).Read(change.key), change.onDisk) << "written before the commit";
+    EXPECT_EQ(store->Commit(), "");
     EXPECT_EQ(RawConnection(File()).Read(change.key), change.onDisk);
   }
 }
 
-// A commit is durable through a power loss only once the log has been synced to the device.
-TEST_F(SqlitePreferenceStoreTest, EachChangeIsSyncedBeforeItReturns) {
-  const SyncWatchingVfs vfs;
+// A frame's changes share one transaction: a hundred of them cost a small part of the file
+// writes that a hundred commits of one change each cost.
+TEST_F(SqlitePreferenceStoreTest, AFrameOfChangesIsOneTransaction) {
+  const FaultyDiskVfs vfs;
   const auto store = SqlitePreferenceStore::Open(File());
   ASSERT_TRUE(store->IsPersistent());
-  for (const Change& change : Changes()) {
-    SCOPED_TRACE(change.name);
-    const int syncsBefore = vfs.syncs();
-    change.apply(*store);
-    EXPECT_GT(vfs.syncs(), syncsBefore);
+  constexpr int kChanges = 100;
+  int before = vfs.writes();
+  for (int i = 0; i < kChanges; ++i) {
+    store->SetInt("single" + std::to_string(i), i);
+    ASSERT_EQ(store->Commit(), "");
+  }
+  const int writesForSingleCommits = vfs.writes() - before;
+  before = vfs.writes();
+  for (int i = 0; i < kChanges; ++i) store->SetInt("grouped" + std::to_string(i), i);
+  EXPECT_EQ(vfs.writes(), before) << "nothing is written before the commit";
+  ASSERT_EQ(store->Commit(), "");
+  EXPECT_LT((vfs.writes() - before) * 10, writesForSingleCommits);
+  EXPECT_EQ(RawConnection(File()).CountRows("key LIKE 'grouped%'"), kChanges);
+}
+
+// A commit that fails (a full disk, the file locked by another program) is reported
+// each time and once in Problems(); its changes stay pending and land with the next commit that
+// succeeds, never dropped.
+TEST_F(SqlitePreferenceStoreTest, AFailedCommitIsReportedAndItsChangesGoWithTheNext) {
+  struct Case {
+    const char* name;
+    const char* reason;
+    std::function<void(FaultyDiskVfs&, RawConnection&)> fail;
+    std::function<void(FaultyDiskVfs&, RawConnection&)> recover;
+  };
+  const Case cases[] = {
+      {"disk full", "database or disk is full", [](FaultyDiskVfs& vfs, RawConnection&) { vfs.FillDisk(true); },
+       [](FaultyDiskVfs& vfs, RawConnection&) { vfs.FillDisk(false); }},
+      {"locked by another program", "database is locked",
+       [](FaultyDiskVfs&, RawConnection& other) { other.Execute("BEGIN IMMEDIATE"); },
+       [](FaultyDiskVfs&, RawConnection& other) { other.Execute("COMMIT"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(File().parent_path());
+    {
+      FaultyDiskVfs vfs;
+      const auto store = SqlitePreferenceStore::Open(File(), /*busyTimeoutMs=*/0);
+      RawConnection other(File());
+      store->SetInt("before", 1);
+      ASSERT_EQ(store->Commit(), "");
+      c.fail(vfs, other);
+      store->SetInt("during", 2);
+      store->DeleteKey("before");
+      for (int frame = 0; frame < 3; ++frame)
+        EXPECT_THAT(store->Commit(), AllOf(StartsWith(File().string() + ": 2 change(s) not saved (\"before\", \"during\"): "),
+                                           HasSubstr(c.reason), HasSubstr("saved with the next commit")));
+      EXPECT_EQ(store->GetInt("during"), 2);
+      EXPECT_EQ(store->PendingChanges(), 2u);
+      EXPECT_THAT(store->Problems(), ElementsAre(HasSubstr(c.reason)));
+      c.recover(vfs, other);
+      store->SetInt("after", 3);
+      EXPECT_EQ(store->Commit(), "");
+      EXPECT_EQ(store->PendingChanges(), 0u);
+    }
+    const auto reopened = SqlitePreferenceStore::Open(File());
+    EXPECT_EQ(Contents(*reopened), (Snapshot{{"during", 2}, {"after", 3}}));
+    EXPECT_THAT(reopened->Problems(), IsEmpty());
   }
 }
 
-TEST_F(SqlitePreferenceStoreTest, FailedWriteIsReportedAndKeptInMemory) {
-  SyncWatchingVfs vfs;
+// Clearing every key is one transaction: it lands whole or not at all.
+TEST_F(SqlitePreferenceStoreTest, DeleteAllLandsWholeOrNotAtAll) {
   {
     const auto store = SqlitePreferenceStore::Open(File());
-    store->SetInt("before", 1);
-    vfs.FailSyncs(true);
-    store->SetInt("during", 2);
-    EXPECT_EQ(store->GetInt("during"), 2);
-    EXPECT_THAT(store->Problems(), ElementsAre(AllOf(StartsWith(File().string() + ": "),
-                                                     HasSubstr("cannot save key \"during\""))));
-    vfs.FailSyncs(false);
-    store->SetInt("after", 3);
-    EXPECT_EQ(store->Problems().size(), 1u);
+    for (int i = 0; i < 200; ++i) store->SetInt("key" + std::to_string(i), i);
   }
-  const auto reopened = SqlitePreferenceStore::Open(File());
-  EXPECT_EQ(reopened->GetInt("before"), 1);
-  EXPECT_EQ(reopened->GetInt("after"), 3);
+  {
+    FaultyDiskVfs vfs;
+    const auto store = SqlitePreferenceStore::Open(File());
+    store->DeleteAll();
+    vfs.FillDisk(true);
+    EXPECT_NE(store->Commit(), "");
+    EXPECT_EQ(RawConnection(File()).CountRows("1"), 200);
+    vfs.FillDisk(false);
+    EXPECT_EQ(store->Commit(), "");
+    EXPECT_EQ(RawConnection(File()).CountRows("1"), 0);
+  }
 }
 
 TEST_F(SqlitePreferenceStoreTest, FileThatIsNotADatabaseIsReportedAndLeftUntouched) {
@@ -342,6 +402,7 @@ TEST_F(SqlitePreferenceStoreTest, MalformedRowsAreSkippedAndLeftInTheFile) {
   }
   store->SetInt("new", 1);
   store->DeleteAll();
+  EXPECT_EQ(store->Commit(), "");
   RawConnection raw(File());
   EXPECT_EQ(raw.CountRows("1"), static_cast<int>(malformed.size()));
   EXPECT_EQ(raw.CountRows("key LIKE 'good%' OR key IN ('new', 'whole float')"), 0);
@@ -381,20 +442,73 @@ TEST_F(SqlitePreferenceStoreTest, UnusablePathIsReportedAndTheStoreStillWorks) {
   }
 }
 
+// Runs `check` in a child process that, when this one is the superuser (as on CI), first becomes
+// the unprivileged user "nobody", so that file permissions bind it as they bind a player. The
+// child's failed expectations fail the test.
+void AsUnprivilegedUser(const std::function<void()>& check) {
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0) {
+          const passwd* nobody = getpwnam("nobody");
+          if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) {
+            std::fprintf(stderr, "cannot become the user nobody\n");
+            std::_Exit(2);
+          }
+        }
+        check();
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// The user who runs the checks can then create files in `folder`.
+void HandFolderToUnprivilegedUser(const fs::path& folder) {
+  if (geteuid() != 0) return;
+  const passwd* nobody = getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  ASSERT_EQ(chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+}
+
 TEST_F(SqlitePreferenceStoreTest, ReadOnlyFileIsReadAndLeftUnchanged) {
-  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
   SqlitePreferenceStore::Open(File())->SetInt("coins", 7);
   fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  HandFolderToUnprivilegedUser(File().parent_path());
   const std::string before = ReadBytes(File());
-  {
+  AsUnprivilegedUser([&] {
     const auto store = SqlitePreferenceStore::Open(File());
     EXPECT_EQ(store->GetInt("coins"), 7);
     EXPECT_THAT(store->Problems(), ElementsAre(HasSubstr("read-only")));
     EXPECT_FALSE(store->IsPersistent());
     store->SetInt("coins", 8);
     EXPECT_EQ(store->GetInt("coins"), 8);
-  }
+    EXPECT_THAT(store->Commit(), HasSubstr("1 change(s) not saved (\"coins\")"));
+  });
   EXPECT_EQ(ReadBytes(File()), before);
+}
+
+// A WAL file needs files beside it that a folder without write permission cannot take: the store
+// reads it immutable, so the progress in it shows, and says that changes cannot be saved.
+TEST_F(SqlitePreferenceStoreTest, FileInAFolderThatCannotBeWrittenIsReadAsItIs) {
+  {
+    const auto store = SqlitePreferenceStore::Open(File());
+    store->SetInt("coins", 7);
+    store->SetString("name", "Rook");
+  }
+  const fs::path folder = File().parent_path();
+  const std::string before = ReadBytes(File());
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  AsUnprivilegedUser([&] {
+    const auto store = SqlitePreferenceStore::Open(File());
+    EXPECT_EQ(Contents(*store), (Snapshot{{"coins", 7}, {"name", std::string("Rook")}}));
+    EXPECT_THAT(store->Problems(), ElementsAre(AllOf(HasSubstr("cannot be written"), HasSubstr("read-only"))));
+    EXPECT_FALSE(store->IsPersistent());
+    store->SetInt("coins", 8);
+    EXPECT_THAT(store->Commit(), AllOf(HasSubstr("1 change(s) not saved"), HasSubstr("kept in memory")));
+  });
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(ReadBytes(File()), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 struct PathCase {

@@ -23,6 +23,19 @@ TEST(LineRenderer, PositionCountResizesKeepingTheFirstPoints) {
   EXPECT_EQ(line.positionCount(), 0);
 }
 
+// A count beyond what a line holds is refused instead of allocating gigabytes.
+TEST(LineRenderer, ACountBeyondTheLimitIsReportedAndChangesNothing) {
+  Engine engine;
+  auto& line = engine.CreateObject("Path").AddComponent<LineRenderer>();
+  line.SetPositionCount(LineRenderer::kMaxPositions);
+  EXPECT_EQ(line.positionCount(), LineRenderer::kMaxPositions);
+  line.SetPositionCount(2147483647);
+  EXPECT_EQ(line.positionCount(), LineRenderer::kMaxPositions);
+  ASSERT_EQ(engine.log().Lines().size(), 1u);
+  EXPECT_NE(engine.log().Lines()[0].find("Path: LineRenderer.SetPositionCount 2147483647 is more than the 65536"),
+            std::string::npos);
+}
+
 TEST(LineRenderer, AnIndexOutsideTheLineIsReportedAndChangesNothing) {
   Engine engine;
   auto& line = engine.CreateObject("Path").AddComponent<LineRenderer>();

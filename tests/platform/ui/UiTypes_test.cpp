@@ -20,6 +20,7 @@ TEST(UiTypes, SceneDataNamesTheComponentsAndFields) {
       {"Slider", {"value", "minValue", "maxValue", "onValueChanged"}},
       {"Scrollbar", {"value", "onValueChanged"}},
       {"LineRenderer", {"positions"}},
+      {"ScreenRect", {"width", "height"}},
   };
   Engine engine;
   for (const Case& c : cases) {

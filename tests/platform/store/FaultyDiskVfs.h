@@ -5,15 +5,15 @@
 namespace platform::storetest {
 
 // While it exists, SQLite's default file layer: every call goes to the previous default, except
-// that syncs to disk are counted and can be made to fail with an I/O error. Connections opened
+// that writes are counted and can be made to fail as on a full disk. Connections opened
 // while it is installed use it; destroy it only after they are closed.
-class SyncWatchingVfs {
+class FaultyDiskVfs {
  public:
-  SyncWatchingVfs() : real_(sqlite3_vfs_find(nullptr)) {
+  FaultyDiskVfs() : real_(sqlite3_vfs_find(nullptr)) {
     vfs_ = *real_;
     vfs_.iVersion = 1;
     vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
-    vfs_.zName = "prowler-sync-watch";
+    vfs_.zName = "prowler-faulty-disk";
     vfs_.pAppData = this;
     vfs_.xOpen = &Open;
     vfs_.xDelete = [](sqlite3_vfs* vfs, const char* name, int syncDir) {
@@ -30,33 +30,33 @@ class SyncWatchingVfs {
     };
     sqlite3_vfs_register(&vfs_, 1);
   }
-  ~SyncWatchingVfs() {
+  ~FaultyDiskVfs() {
     sqlite3_vfs_unregister(&vfs_);
     sqlite3_vfs_register(real_, 1);
   }
-  SyncWatchingVfs(const SyncWatchingVfs&) = delete;
-  SyncWatchingVfs& operator=(const SyncWatchingVfs&) = delete;
+  FaultyDiskVfs(const FaultyDiskVfs&) = delete;
+  FaultyDiskVfs& operator=(const FaultyDiskVfs&) = delete;
 
-  // Syncs requested since the layer was installed, failed ones included.
-  [[nodiscard]] int syncs() const noexcept { return syncs_; }
-  void FailSyncs(bool fail) noexcept { failSyncs_ = fail; }
+  // Writes requested since the layer was installed, failed ones included.
+  [[nodiscard]] int writes() const noexcept { return writes_; }
+  void FillDisk(bool full) noexcept { diskFull_ = full; }
 
  private:
   // Our file handle, followed in the same block by the real layer's handle.
   struct File {
     sqlite3_file base;
-    SyncWatchingVfs* owner;
+    FaultyDiskVfs* owner;
     sqlite3_file* real;
   };
 
-  static SyncWatchingVfs& Owner(sqlite3_vfs* vfs) {
-    return *static_cast<SyncWatchingVfs*>(vfs->pAppData);
+  static FaultyDiskVfs& Owner(sqlite3_vfs* vfs) {
+    return *static_cast<FaultyDiskVfs*>(vfs->pAppData);
   }
   static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
 
   static int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
                   int* outFlags) {
-    SyncWatchingVfs& owner = Owner(vfs);
+    FaultyDiskVfs& owner = Owner(vfs);
     auto* wrapper = reinterpret_cast<File*>(file);
     wrapper->base.pMethods = nullptr;
     wrapper->owner = &owner;
@@ -66,11 +66,11 @@ class SyncWatchingVfs {
     return result;
   }
 
-  static int Sync(sqlite3_file* file, int flags) {
-    SyncWatchingVfs& owner = *reinterpret_cast<File*>(file)->owner;
-    ++owner.syncs_;
-    if (owner.failSyncs_) return SQLITE_IOERR_FSYNC;
-    return Real(file)->pMethods->xSync(Real(file), flags);
+  static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    FaultyDiskVfs& owner = *reinterpret_cast<File*>(file)->owner;
+    ++owner.writes_;
+    if (owner.diskFull_) return SQLITE_FULL;
+    return Real(file)->pMethods->xWrite(Real(file), data, amount, offset);
   }
 
   // Version 2 carries the shared-memory calls that WAL mode needs.
@@ -80,13 +80,11 @@ class SyncWatchingVfs {
       [](sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
         return Real(f)->pMethods->xRead(Real(f), data, amount, offset);
       },
-      [](sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
-        return Real(f)->pMethods->xWrite(Real(f), data, amount, offset);
-      },
+      &Write,
       [](sqlite3_file* f, sqlite3_int64 size) {
         return Real(f)->pMethods->xTruncate(Real(f), size);
       },
-      &Sync,
+      [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); },
       [](sqlite3_file* f, sqlite3_int64* size) {
         return Real(f)->pMethods->xFileSize(Real(f), size);
       },
@@ -116,8 +114,8 @@ class SyncWatchingVfs {
 
   sqlite3_vfs* real_;
   sqlite3_vfs vfs_{};
-  int syncs_ = 0;
-  bool failSyncs_ = false;
+  int writes_ = 0;
+  bool diskFull_ = false;
 };
 
 }  // namespace platform::storetest

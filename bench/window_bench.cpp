@@ -1,4 +1,4 @@
-// Frame time of the full gameplay scene: headless (the engine's step alone) beside the window's
+// Frame time of the full gameplay scene, a story mission under way: headless (the engine's step alone) beside the window's
 // (step, 3D view, canvas and the finished picture) under whatever OpenGL the display offers; run
 // with LIBGL_ALWAYS_SOFTWARE=1 (and under xvfb-run without a display) for Mesa's software renderer.
 #include <SDL.h>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/Session.h"
+#include "platform/ui/Button.h"
 #include "window/CanvasLayout.h"
 #include "window/CanvasRenderer.h"
 #include "window/Gl.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kWarmUpFrames = 300;  // past the level's fade-in, the objective dialog up
+constexpr int kWarmUpFrames = 300;  // past the level's fade-in, to the objective dialog
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
@@ -29,6 +30,10 @@ std::unique_ptr<prowler::console::Session> GamePlay() {
   session->engine().prefs().SetInt("MaxStory", 1);
   session->engine().LoadScene("GamePlay");
   session->Step(kWarmUpFrames);
+  // The player starts the mission: the level runs from here on.
+  if (auto* start = session->engine().FindPath("Canvas/ObjectiveDLG/StartBtn"))
+    if (auto* button = start->GetComponent<platform::Button>()) button->Click();
+  session->Step(60);
   return session;
 }
 

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   play->add_option("--data", common.dataDir, "Data folder (build.json, scenes/, prefabs/)");
   play->add_option("--prefs", common.prefsFile,
                    "SQLite preference file (default: $XDG_DATA_HOME/prowler/prefs.sqlite3)");
-  play->add_option("--controls", playOptions.controlsFile, "Controls file over the default bindings");
+  play->add_option("--controls", playOptions.controlsFile, "Controls file over the default bindings (default: $XDG_CONFIG_HOME/prowler/controls.cfg)");
   play->add_option("--frames", playOptions.frames, "Play this many frames of 1/60 s, then end")
       ->check(CLI::PositiveNumber);
   play->add_option("--screenshot", playOptions.screenshot, "Write the last frame as a PNG (with --frames)");
@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
   play->add_option("SCENE", playScene, "Scene name or .json file (default: the first scene of the build order)");
 
   // CLI11 reports a word that is no command only as a missing command: name it here.
-  if (argc > 1 && argv[1][0] != '-' && app.get_subcommands([&](CLI::App* sub) { return sub->get_name() == argv[1]; }).empty()) {
+  auto named = [&](CLI::App* sub) { return sub->get_name() == argv[1]; };
+  if (argc > 1 && argv[1][0] != '-' && app.get_subcommands(named).empty()) {
     std::cerr << "prowler: unknown command \"" << argv[1] << "\" (play, script, console or check)\n"
               << "Run with --help for more information.\n";
     return kUsageError;

@@ -14,7 +14,7 @@ constexpr std::size_t kOtherModeSprite = 1;
 
 void ModeChanger::Register(platform::Registry& r) {
   r.Component<ModeChanger>("Prowler::ModeChanger")
-      .Field("Mode_Panel", &ModeChanger::Mode_Panel)
+      .Field("Mode_Panel", &ModeChanger::Mode_Panel).Needed()
       .Field("sprites", &ModeChanger::sprites)
       .Method("SwitchScene", &ModeChanger::SwitchScene);
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LineRenderer.h"
+#include "player/GunMesh.h"
 #include "player/PlayerWeapon.h"
 #include "state/GameConstants.h"
 #include "traffic/TrafficCar.h"
@@ -107,8 +108,9 @@ void PlayerLaser::Stop() {
   if (line) line->SetEnabled(false);
 }
 
-// The hero's gun model belongs to its forms; the hero has none of its own to show again.
-void PlayerLaser::EnableGun() {}
+void PlayerLaser::EnableGun() {
+  if (GunMesh* marker = GunMesh::Find(); marker && marker->GunMeshRef) marker->GunMeshRef->SetActive(true);
+}
 
 void PlayerLaser::OnKickButtonDownEvent() {
   if (animator) animator->SetTrigger("kick");
@@ -157,6 +159,10 @@ void PlayerLaser::ShootingEvent() {
   end = hit->point;
   platform::GameObject& struck = *hit->gameObject();
   if (auto* enemy = struck.GetComponentInParent<EnemyAI>()) {
+    if (GunMesh* marker = GunMesh::Find(); marker && marker->GunMeshRef) {
+      marker->GunMeshRef->SetActive(false);
+      Invoke([this] { EnableGun(); }, kGunHidden);
+    }
     Throw();
     enemy->DestroyByHookHandler();
     return;

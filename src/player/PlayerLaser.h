@@ -46,6 +46,7 @@ class PlayerLaser : public platform::Component {
 
   static constexpr float kAimPeriod = 0.25f;  // s between aim checks
   static constexpr float kRopeTime = 1.0f;    // s the rope shows
+  static constexpr float kGunHidden = 3.0f;   // s the hero's gun model is hidden after a grab
 
   void ShootLaser(bool shoot);
   void ShootGun(bool shoot);

@@ -4,6 +4,7 @@
 #include "player/ControlsSwitcher.h"
 #include "player/DamageCaster.h"
 #include "player/FTPSManager.h"
+#include "player/GunMesh.h"
 #include "player/HealthManager.h"
 #include "player/HealthSystem.h"
 #include "player/HeroControls.h"
@@ -24,6 +25,7 @@ void RegisterPlayerTypes(platform::Registry& registry) {
   HealthManager::Register(registry);
   HealthSystem::Register(registry);
   DamageCaster::Register(registry);
+  GunMesh::Register(registry);
   PlayerLaser::Register(registry);
   PlayerWeapon::Register(registry);
   SprintAttack::Register(registry);

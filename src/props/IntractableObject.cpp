@@ -14,7 +14,7 @@ platform::Event<> IntractableObject::OnTaskCompleteEvent;
 
 void IntractableObject::Register(platform::Registry& r) {
   r.Component<IntractableObject>("Prowler::IntractableObject")
-      .Field("ObjectToEnable", &IntractableObject::ObjectToEnable)
+      .Field("ObjectToEnable", &IntractableObject::ObjectToEnable).Needed()
       .Method("OnComplete", &IntractableObject::OnComplete)
       .StaticMethod("ClearEvent", &IntractableObject::ClearEvent);
 }

@@ -86,7 +86,8 @@ TEST_F(ScriptRunnerTest, AnSqliteStoreKeepsPreferencesAcrossRunsAndFiles) {
   EXPECT_EQ(out.str(), "4 passed, 0 failed\n");
 }
 
-// The run goes on in memory, but a write that cannot be saved fails its line, and so the script.
+// The run goes on in memory, but a write that cannot be saved fails its line, and so the script;
+// what is still unsaved when the script ends is reported once more.
 TEST_F(ScriptRunnerTest, AnUnusableStoreIsReportedAndTheRunGoesOnInMemory) {
   SessionOptions options = TestOptions();
   options.prefsFile = Write("prefs.sqlite3", "this is not a database, just text long enough to be read as a header");
@@ -95,7 +96,9 @@ TEST_F(ScriptRunnerTest, AnUnusableStoreIsReportedAndTheRunGoesOnInMemory) {
   EXPECT_THAT(out.str(), StartsWith("warning: " + options.prefsFile->string()));
   EXPECT_THAT(out.str(), HasSubstr(script.string() + ":1: error: " + options.prefsFile->string() +
                                    ": 1 change(s) not saved (\"A\"): not an SQLite database"));
-  EXPECT_THAT(out.str(), HasSubstr("2 passed, 1 failed"));
+  EXPECT_THAT(out.str(), HasSubstr(script.string() + ": error: at the end of the script: " +
+                                   options.prefsFile->string() + ": 1 change(s) not saved"));
+  EXPECT_THAT(out.str(), HasSubstr("2 passed, 2 failed"));
 }
 
 TEST(ConsoleRun, AnswersEachCommandAndPromptsOnlyWhenAsked) {

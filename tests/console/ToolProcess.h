@@ -42,6 +42,8 @@ struct ToolRun {
 // Runs the tool with these arguments and standard input, collecting both output streams.
 inline ToolRun RunTool(std::vector<std::string> args, std::string_view input = {}) {
   args.insert(args.begin(), kTool);
+  // Everything the child needs is made before the fork: it only duplicates descriptors and execs.
+  std::vector<char*> argv = detail::Argv(args);
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
   pid_t pid = fork();
@@ -50,7 +52,6 @@ inline ToolRun RunTool(std::vector<std::string> args, std::string_view input = {
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    std::vector<char*> argv = detail::Argv(args);
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -91,11 +92,15 @@ class TerminalSession {
  public:
   explicit TerminalSession(std::vector<std::string> args) {
     args.insert(args.begin(), kTool);
+    // A plain terminal type the line editor knows, whatever the suite runs under.
+    std::vector<std::string> environment{"TERM=vt100"};
+    for (char** entry = environ; *entry; ++entry)
+      if (!std::string_view(*entry).starts_with("TERM=")) environment.emplace_back(*entry);
+    std::vector<char*> argv = detail::Argv(args);
+    std::vector<char*> envp = detail::Argv(environment);
     pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
     if (pid_ == 0) {
-      setenv("TERM", "vt100", 1);
-      std::vector<char*> argv = detail::Argv(args);
-      execv(argv[0], argv.data());
+      execve(argv[0], argv.data(), envp.data());
       _exit(127);
     }
   }

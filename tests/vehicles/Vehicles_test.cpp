@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,23 @@ TEST_F(VehiclesTest, DamageSpendsTheWholeShieldPointsBeforeHealth) {
     EXPECT_FLOAT_EQ(car().Health, c.healthAfter);
     EXPECT_EQ(car().State, c.stateAfter);
   }
+}
+
+TEST_F(VehiclesTest, AShotOfNegativeOrNotANumberDamageIsRefusedWithALogLine) {
+  StartRide();
+  car().sheild = 20.0f;
+  car().Health = 100.0f;
+  engine().log().Clear();
+  for (const float damage : {-5.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    car().ApplyDamage(damage);
+  }
+  EXPECT_FLOAT_EQ(car().sheild, 20.0f);
+  EXPECT_FLOAT_EQ(car().Health, 100.0f);
+  EXPECT_EQ(engine().log().Lines(), (std::vector<std::string>{"warning: Cars/Car0: damage of -5 refused",
+                                                              "warning: Cars/Car0: damage of nan refused",
+                                                              "warning: Cars/Car0: damage of inf refused"}));
+  car().ApplyDamage(7.9f);
+  EXPECT_FLOAT_EQ(car().sheild, 13.0f);
 }
 
 // Damage beyond the int range counts as the largest whole damage instead of a conversion out of range.

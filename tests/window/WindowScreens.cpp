@@ -4,6 +4,7 @@
 #include <stb_image.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,12 +47,12 @@ class Picture {
       for (int x = x0; x < x1; ++x) n += match(At(x, y)) ? 1 : 0;
     return n;
   }
-  // The mean row of the matching pixels, or -1 when none matches.
-  [[nodiscard]] double MeanRow(const std::function<bool(Rgb)>& match) const {
+  // The mean row of the matching pixels right of column x0, or -1 when none matches.
+  [[nodiscard]] double MeanRow(const std::function<bool(Rgb)>& match, int x0 = 0) const {
     double sum = 0;
     int n = 0;
     for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x)
+      for (int x = x0; x < width_; ++x)
         if (match(At(x, y))) {
           sum += y;
           ++n;
@@ -97,7 +98,8 @@ class WindowTest : public ::testing::Test {
   // `prowler play` with a fresh preference file in the test's folder; `environment` goes in front.
   Outcome Play(const std::string& arguments, const std::string& environment = "") {
     const fs::path errors = dir / "stderr.txt";
-    const std::string command = environment + " '" PROWLER_BINARY "' play --data '" PROWLER_DATA_DIR "' --prefs '" +
+    // The test's own folder stands for the player's configuration: no controls file unless written.
+    const std::string command = "XDG_CONFIG_HOME='" + dir.string() + "' " + environment + " '" PROWLER_BINARY "' play --data '" PROWLER_DATA_DIR "' --prefs '" +
                                 (dir / "prefs.sqlite3").string() + "' --size " + kSize + " " + arguments + " >/dev/null 2>'" +
                                 errors.string() + "'";
     const int raw = std::system(command.c_str());
@@ -201,14 +203,58 @@ TEST_F(WindowTest, TheBackKeyReachesTheGameThroughTheControlsTable) {
   EXPECT_EQ(before.Count(690, 80, 870, 160, PanelRed), 0);
   EXPECT_EQ(after.Count(690, 80, 870, 160, PanelRed), 180 * 80);
 
-  // Bound elsewhere by the player's controls file, Escape no longer reaches the game.
-  const fs::path controls = Write("controls.cfg", "key:Escape = none\nkey:Backspace = key:Escape\n");
-  const Outcome rebound = Play("--frames 20 --screenshot '" + (dir / "rebound.png").string() + "' --controls '" +
-                           controls.string() + "' --events '" + events.string() + "' " + Fixture());
+  // Bound elsewhere by the player's controls file (where it is looked for without --controls),
+  // Escape no longer reaches the game.
+  fs::create_directories(dir / "prowler");
+  Write("prowler/controls.cfg", "key:Escape = none\nkey:Backspace = key:Escape\n");
+  const Outcome rebound = Play("--frames 20 --screenshot '" + (dir / "rebound.png").string() + "' --events '" +
+                               events.string() + "' " + Fixture());
   ASSERT_EQ(rebound.status, 0) << rebound.errors;
   const Picture unbound(dir / "rebound.png");
   ASSERT_TRUE(unbound.loaded());
   EXPECT_EQ(unbound.Count(690, 80, 870, 160, PanelRed), 0);
+}
+
+// The inspector, driven by the pointer and keys: open the canvas in the scene tree, select the
+// hidden exit panel, show it, retype its colour, then pause the game while the car drives. The
+// inspector's widgets stand where Dear ImGui lays them out in its default font: the tree's rows
+// 17 pixels apart from y 102, the selected object's flags from y 338, its first field at y 407.
+TEST_F(WindowTest, InspectorShowsAndEditsTheSelectedObjectAndPausesTheGame) {
+  std::ostringstream script;
+  auto click = [&](int frame, int x, int y) {
+    script << frame << " mouse move " << x << " " << y << "\n"
+           << frame + 2 << " mouse down " << x << " " << y << "\n"
+           << frame + 3 << " mouse up " << x << " " << y << "\n";
+  };
+  script << "1 key down Up\n";
+  click(10, 37, 187);  // the arrow of Canvas, the sixth root
+  click(20, 70, 238);  // ExitBG, its third child
+  click(30, 27, 338);  // the object's active flag
+  script << "40 screenshot " << (dir / "shown.png").string() << "\n";
+  click(42, 200, 407);  // the Image's colour
+  script << "50 key down End\n51 key up End\n";
+  int frame = 52;
+  for (int i = 0; i < 14; ++i, frame += 2) script << frame << " key down Backspace\n" << frame + 1 << " key up Backspace\n";
+  script << frame << " text 0.1 0.8 0.2 1\n" << frame + 2 << " key down Return\n" << frame + 3 << " key up Return\n";
+  click(90, 27, 69);  // pause
+  script << "100 screenshot " << (dir / "paused.png").string() << "\n";
+  const fs::path events = Write("inspector.events", script.str());
+  const Outcome run = Play("--inspector --frames 180 --screenshot '" + (dir / "later.png").string() + "' --events '" +
+                           events.string() + "' " + Fixture());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const Picture shown(dir / "shown.png");
+  const Picture paused(dir / "paused.png");
+  const Picture later(dir / "later.png");
+  ASSERT_TRUE(shown.loaded() && paused.loaded() && later.loaded());
+  auto green = [](Rgb c) { return c.g > 180 && c.r < 60 && c.b < 80; };
+  EXPECT_EQ(shown.Count(690, 80, 870, 160, PanelRed), 180 * 80);
+  EXPECT_EQ(paused.Count(690, 80, 870, 160, green), 180 * 80);
+  // Paused from frame 93: the car, driving until then, stands still; the inspector still draws.
+  // Right of the inspector, whose check marks are blue too.
+  const double rowPaused = paused.MeanRow(CarBlue, 440);
+  ASSERT_GT(rowPaused, 0.0);
+  EXPECT_LT(rowPaused, 380.0);
+  EXPECT_NEAR(later.MeanRow(CarBlue, 440), rowPaused, 0.5);
 }
 
 // The screenshot key writes a PNG beside the preferences; the game's own quit (the menu's exit
@@ -235,12 +281,29 @@ TEST_F(WindowTest, ScreenshotKeyAndTheGamesQuit) {
   EXPECT_TRUE(lines.back().starts_with(R"({"channel":"device","line":"quit","time":0.09999)")) << lines.back();
 }
 
-// What is missing is named in one message; a broken controls file or font leaves the defaults.
+// What is missing (a display, OpenGL 3.3) is named in one message, a scene that does not load ends
+// the run with its fault; a broken controls file or font leaves the defaults.
 TEST_F(WindowTest, MissingDisplayFontOrBadControlsAreReportedClearly) {
   const Outcome noDisplay = Play("--frames 1 " + Fixture(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
   EXPECT_EQ(noDisplay.status, 2);
   EXPECT_EQ(noDisplay.errors,
             "prowler play: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n");
+
+  const Outcome deadDisplay = Play("--frames 1 " + Fixture(), "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:7777");
+  EXPECT_EQ(deadDisplay.status, 2);
+  EXPECT_TRUE(deadDisplay.errors.starts_with("prowler play: cannot open the display DISPLAY=:7777: ")) << deadDisplay.errors;
+  EXPECT_EQ(std::count(deadDisplay.errors.begin(), deadDisplay.errors.end(), '\n'), 1) << deadDisplay.errors;
+
+  // Mesa offering OpenGL 3.0 at most stands for an old driver.
+  const Outcome oldGl = Play("--frames 1 " + Fixture(), "env MESA_GL_VERSION_OVERRIDE=3.0");
+  EXPECT_EQ(oldGl.status, 2);
+  EXPECT_TRUE(oldGl.errors.starts_with("prowler play: OpenGL 3.3 is not available: ")) << oldGl.errors;
+  EXPECT_EQ(std::count(oldGl.errors.begin(), oldGl.errors.end(), '\n'), 1) << oldGl.errors;
+
+  const Outcome noScene = Play("--frames 5 NoSuchScene");
+  EXPECT_EQ(noScene.status, 1);
+  EXPECT_NE(noScene.errors.find("prowler play: cannot start: no scene \"NoSuchScene\""), std::string::npos)
+      << noScene.errors;
 
   const fs::path controls = Write("controls.cfg", "key:W = axis:Vertical:1\nkey:S = throttle\n");
   const Outcome badControls = Play("--frames 1 --controls '" + controls.string() + "' " + Fixture());

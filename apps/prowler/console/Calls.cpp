@@ -37,7 +37,8 @@ platform::Value CallOn(platform::Engine& engine, void* instance, const platform:
                        const platform::MethodInfo& method, std::span<const std::string> args, bool forResult) {
   std::string label = fmt::format("{}.{}", type.qualifiedName, method.name);
   if (forResult && !method.readOnly)
-    throw CommandError(fmt::format("{} may change the game; result reads only methods that do not (call runs it)", label));
+    throw CommandError(
+        fmt::format("{} may change the game; result reads only methods that do not (call runs it)", label));
   if (forResult && !method.result) throw CommandError(fmt::format("{} returns nothing", label));
   std::vector<platform::Value> values = Arguments(engine, label, method.params, args);
   return Outcome(label, method.invoke(instance, values));

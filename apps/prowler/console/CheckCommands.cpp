@@ -19,8 +19,10 @@ constexpr double kDefaultRunLimitSeconds = 60.0;
 // The expression's words as written, quoting those with blanks.
 std::string Written(std::span<const std::string> words) {
   std::string out;
-  for (const std::string& word : words)
-    out += (out.empty() ? "" : " ") + (word.find_first_of(" \t") == std::string::npos ? word : fmt::format("\"{}\"", word));
+  for (const std::string& word : words) {
+    bool blanks = word.find_first_of(" \t") != std::string::npos;
+    out += (out.empty() ? "" : " ") + (blanks ? fmt::format("\"{}\"", word) : word);
+  }
   return out;
 }
 

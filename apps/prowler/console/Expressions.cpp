@@ -145,7 +145,8 @@ platform::Value Result(const ExpressionContext& c) {
   auto [typeName, method] = SplitMember(c.args[1], "TYPE.METHOD");
   const platform::TypeInfo& type = FindType(c.engine().registry(), typeName);
   std::span<const std::string> args = c.args.subspan(2);
-  if (type.cpp == typeid(platform::GameObject)) return CallObjectMethod(c.engine(), c.Object(), type, method, args, true);
+  if (type.cpp == typeid(platform::GameObject))
+    return CallObjectMethod(c.engine(), c.Object(), type, method, args, true);
   const platform::TypeInfo& component = FindComponentType(c.engine().registry(), typeName);
   return CallMethod(c.engine(), FindComponent(c.Object(), component), component, method, args, true);
 }
@@ -181,7 +182,8 @@ std::vector<std::string> Journal(const ExpressionContext& c) {
 platform::Value JournalLines(const ExpressionContext& c) { return Lines(Journal(c)); }
 
 long long Holding(const std::vector<std::string>& lines, std::string_view text) {
-  return std::count_if(lines.begin(), lines.end(), [text](const std::string& line) { return line.find(text) != std::string::npos; });
+  return std::count_if(lines.begin(), lines.end(),
+                       [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 platform::Value CountJournal(const ExpressionContext& c) { return Holding(Journal(c), c.args[1]); }
@@ -193,7 +195,9 @@ platform::Value Children(const ExpressionContext& c) { return Lines(ChildLines(c
 platform::Value Components(const ExpressionContext& c) {
   return Lines(ComponentLines(c.engine().registry(), c.Object()));
 }
-platform::Value Members(const ExpressionContext& c) { return Lines(MemberLines(FindType(c.engine().registry(), c.args[0]))); }
+platform::Value Members(const ExpressionContext& c) {
+  return Lines(MemberLines(FindType(c.engine().registry(), c.args[0])));
+}
 platform::Value Types(const ExpressionContext& c) { return Lines(TypeLines(c.engine().registry(), OptionalWord(c))); }
 platform::Value Tree(const ExpressionContext& c) { return Lines(TreeLines(c.engine(), OptionalWord(c))); }
 

@@ -72,13 +72,17 @@ std::vector<std::string> MemberLines(const platform::TypeInfo& type) {
   std::vector<std::string> lines;
   for (const platform::TypeInfo* t = &type; t; t = t->Base()) {
     std::string from = t == &type ? "" : fmt::format(" (from {})", t->qualifiedName);
-    for (const auto& field : t->fields) lines.push_back(fmt::format("field {}: {}{}", field.name, field.type->Name(), from));
+    for (const auto& field : t->fields)
+      lines.push_back(fmt::format("field {}: {}{}", field.name, field.type->Name(), from));
     for (const auto& method : t->methods)
-      lines.push_back(fmt::format("method {}({}){}{}", method.name, Parameters(method.params), Returns(method.result), from));
+      lines.push_back(
+          fmt::format("method {}({}){}{}", method.name, Parameters(method.params), Returns(method.result), from));
   }
-  for (const auto& member : type.statics) lines.push_back(fmt::format("static {}: {}", member.name, member.type->Name()));
+  for (const auto& member : type.statics)
+    lines.push_back(fmt::format("static {}: {}", member.name, member.type->Name()));
   for (const auto& method : type.staticMethods)
-    lines.push_back(fmt::format("static method {}({}){}", method.name, Parameters(method.params), Returns(method.result)));
+    lines.push_back(
+        fmt::format("static method {}({}){}", method.name, Parameters(method.params), Returns(method.result)));
   return lines;
 }
 
@@ -87,9 +91,11 @@ std::vector<std::string> TypeLines(const platform::Registry& registry, std::stri
   std::vector<const platform::TypeInfo*> types;
   for (const platform::TypeInfo* type : registry.Types())
     if (Lowered(type->qualifiedName).find(wanted) != std::string::npos) types.push_back(type);
-  std::sort(types.begin(), types.end(), [](const auto* a, const auto* b) { return a->qualifiedName < b->qualifiedName; });
+  std::sort(types.begin(), types.end(),
+            [](const auto* a, const auto* b) { return a->qualifiedName < b->qualifiedName; });
   std::vector<std::string> lines;
-  for (const platform::TypeInfo* type : types) lines.push_back(fmt::format("{} ({})", type->qualifiedName, KindName(type->kind)));
+  for (const platform::TypeInfo* type : types)
+    lines.push_back(fmt::format("{} ({})", type->qualifiedName, KindName(type->kind)));
   return lines;
 }
 

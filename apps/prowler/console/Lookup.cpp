@@ -11,7 +11,8 @@ platform::GameObject& FindObject(platform::Engine& engine, std::string_view path
   // `Canvas/HUD/`, as completion leaves a path with children, names `Canvas/HUD`.
   if (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
   platform::GameObject* object = engine.FindPath(path);
-  if (!object || object->IsDestroying()) throw CommandError(fmt::format("no object \"{}\"{}", path, DidYouMeanPath(engine, path)));
+  if (!object || object->IsDestroying())
+    throw CommandError(fmt::format("no object \"{}\"{}", path, DidYouMeanPath(engine, path)));
   return *object;
 }
 

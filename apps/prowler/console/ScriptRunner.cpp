@@ -34,7 +34,13 @@ Tally RunScriptText(std::string_view text, const std::string& file, const std::f
   for (const std::string& problem : session.prefsProblems()) out << "warning: " << problem << '\n';
   Interpreter interpreter(session, out);
   interpreter.RunText(text, file, folder);
-  return interpreter.tally();
+  Tally tally = interpreter.tally();
+  // Changes still unsaved at the end (their failure was reported) are lost with the run: say so.
+  if (std::string fault = session.CommitPrefs(); !fault.empty()) {
+    out << fmt::format("{}: error: at the end of the script: {}\n", file, fault);
+    ++tally.failed;
+  }
+  return tally;
 }
 
 int RunScripts(const std::vector<std::filesystem::path>& files, const SessionOptions& options, std::ostream& out) {

@@ -64,6 +64,8 @@ class Session {
   [[nodiscard]] bool pointerPressed() const noexcept { return pointerPressed_; }
   void SetPointerPressed(bool pressed) noexcept { pointerPressed_ = pressed; }
 
+  // Commits the stored preferences now; what went wrong, or empty.
+  [[nodiscard]] std::string CommitPrefs() { return storedPrefs_->Commit(); }
   // What was wrong with the preference file, each "FILE: message"; empty for the in-memory store.
   [[nodiscard]] const std::vector<std::string>& prefsProblems() const noexcept { return prefsProblems_; }
 

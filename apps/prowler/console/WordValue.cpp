@@ -159,7 +159,8 @@ platform::Value ReadWord(std::string_view word, const platform::TypeDesc& type, 
       throw CommandError(fmt::format("a {} is set one element at a time (NAME[i])", type.Name()));
     case ValueKind::Record:
       if (word.starts_with('{')) return RecordFromJson(word, type, engine);
-      throw CommandError(fmt::format("a {} record is set one field at a time (NAME.FIELD) or whole as a JSON object", type.Name()));
+      throw CommandError(
+          fmt::format("a {} record is set one field at a time (NAME.FIELD) or whole as a JSON object", type.Name()));
     case ValueKind::Hook: throw CommandError("an event hook is configured in scene data, not set from the console");
     case ValueKind::None: break;
   }

@@ -18,7 +18,9 @@ namespace prowler::console {
 // A script word as the value the receiving type reads: numbers, `true`/`false`, enumeration value
 // names or integers, strings as written, vectors "x y z" and colours "r g b a" (or "r g b"),
 // object paths for object and component references, template names from the data folder's
-// prefabs, and `none` for an empty reference, template or asset. Throws CommandError when the word does not fit the type.
+// prefabs, `none` for an empty reference, template or asset, and records as a JSON object of their
+// fields (`{"kill": 3}`), read as scene files read them. Throws CommandError when the word does
+// not fit the type.
 [[nodiscard]] platform::Value ReadWord(std::string_view word, const platform::TypeDesc& type,
                                        platform::Engine& engine);
 

@@ -10,7 +10,8 @@ namespace {
 
 // How many words each action takes after the frame.
 const std::map<std::string, std::set<std::size_t>, std::less<>> kShapes = {
-    {"key", {3}}, {"mouse", {4}}, {"pad", {3, 4}}, {"focus", {2}}, {"minimise", {1}}, {"restore", {1}}, {"screenshot", {2}}};
+    {"key", {3}},      {"text", {2}},    {"mouse", {4}},   {"pad", {3, 4}},
+    {"focus", {2}},    {"minimise", {1}}, {"restore", {1}}, {"screenshot", {2}}};
 
 }  // namespace
 
@@ -30,7 +31,6 @@ EventScript EventScript::Read(const std::filesystem::path& file, std::string& er
     if (!(words >> frameWord)) continue;
     const std::string place = file.string() + ":" + std::to_string(lineNumber);
     ScriptedAction action{{}, place};
-    // Key names may hold a blank ("Left Shift"): the rest of the line is the last word.
     for (std::string word; words >> word;) action.words.push_back(word);
     long long frame = 0;
     try {
@@ -41,13 +41,16 @@ EventScript EventScript::Read(const std::filesystem::path& file, std::string& er
       error = place + ": the frame \"" + frameWord + "\" is not a number from 1";
       return script;
     }
-    if (!action.words.empty() && action.words[0] == "key" && action.words.size() > 3) {
-      for (std::size_t i = 3; i < action.words.size(); ++i) action.words[2] += " " + action.words[i];
-      action.words.resize(3);
+    // The last word of a key name or a text runs to the end of the line.
+    const std::string_view verb = action.words.empty() ? std::string_view() : action.words[0];
+    const std::size_t lastWord = verb == "key" ? 2 : verb == "text" ? 1 : 0;
+    if (lastWord > 0 && action.words.size() > lastWord + 1) {
+      for (std::size_t i = lastWord + 1; i < action.words.size(); ++i) action.words[lastWord] += " " + action.words[i];
+      action.words.resize(lastWord + 1);
     }
     const auto shape = action.words.empty() ? kShapes.end() : kShapes.find(action.words[0]);
     if (shape == kShapes.end() || !shape->second.contains(action.words.size())) {
-      error = place + ": expected FRAME key|mouse|focus|minimise|restore|screenshot ...";
+      error = place + ": expected FRAME key|text|mouse|pad|focus|minimise|restore|screenshot ...";
       return script;
     }
     script.actions_[frame].push_back(std::move(action));

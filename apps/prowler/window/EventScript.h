@@ -11,6 +11,7 @@ namespace prowler::window {
 // window's own event queue so that it takes the path real input takes. One action a line:
 //   FRAME key down|up NAME        an SDL key name: W, Up, Escape, Left Shift
 //   FRAME mouse down|up|move X Y  window pixels from the top-left corner, the left button
+//   FRAME text WORDS...           typed text (the rest of the line)
 //   FRAME pad down|up BUTTON      a game controller's button (SDL names: a, b, start)
 //   FRAME pad axis AXIS VALUE     a stick or trigger, -1..1 (SDL names: leftx, righttrigger)
 //   FRAME focus lost|gained       the window loses or regains the keyboard focus

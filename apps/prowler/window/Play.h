@@ -14,7 +14,7 @@ struct PlayOptions {
   std::filesystem::path dataDir;
   std::optional<std::filesystem::path> prefsFile;     // default: the user's data folder
   std::optional<std::string> scene;                   // a scene name or .json file; default: build index 0
-  std::optional<std::filesystem::path> controlsFile;  // bindings over the defaults
+  std::optional<std::filesystem::path> controlsFile;  // bindings over the defaults; default: the player's
   std::optional<long long> frames;                    // run this many frames of 1/60 s, then end
   std::optional<std::filesystem::path> screenshot;    // after the last frame
   std::optional<std::filesystem::path> events;        // scripted input (EventScript)

@@ -11,6 +11,7 @@
 #include "player/JumpAttack.h"
 #include "player/PlayerLaser.h"
 #include "player/PlayerWeapon.h"
+#include "player/PowerIndicator.h"
 #include "player/Projectiles.h"
 #include "player/RayGun.h"
 #include "player/ShootAttack.h"
@@ -36,6 +37,7 @@ void RegisterPlayerTypes(platform::Registry& registry) {
   ShootBullet::Register(registry);
   BulletBehaviour::Register(registry);
   HeroControls::Register(registry);
+  PowerIndicator::Register(registry);
 }
 
 void ResetPlayerStatics() {

@@ -1,11 +1,14 @@
 #include "ui/UiTypes.h"
 
+#include "ui/ArrowNavigation.h"
 #include "ui/BallSelectionManager.h"
 #include "ui/BounceBackUIAnimation.h"
 #include "ui/BtnEnabled.h"
 #include "ui/HeroSelectionManager.h"
+#include "ui/Navigator.h"
 #include "ui/ProgressBar.h"
 #include "ui/SelectionScreen.h"
+#include "ui/SetNavigatorTarget.h"
 #include "ui/Settings.h"
 #include "ui/SoundManager.h"
 #include "ui/UIFader.h"
@@ -13,6 +16,9 @@
 namespace Prowler {
 
 void RegisterUiTypes(platform::Registry& registry) {
+  Navigator::Register(registry);
+  SetNavigatorTarget::Register(registry);
+  ArrowNavigation::Register(registry);
   UIFader::Register(registry);
   BounceBackUIAnimation::Register(registry);
   ProgressBar::Register(registry);
@@ -25,6 +31,7 @@ void RegisterUiTypes(platform::Registry& registry) {
 }
 
 void ResetUiStatics() {
+  Navigator::ResetStatics();
   ProgressBar::ResetStatics();
   myManager::Settings::ResetStatics();
   HeroSelectionManager::ResetStatics();

@@ -22,6 +22,8 @@ inline constexpr AttackBinding JumpAttack{"JumpAttack", "R"};  // area attack
 inline constexpr AttackBinding Kick{"Kick", "K"};              // melee kick
 inline constexpr std::array kKeyed{Fire, Grapple, JumpAttack, Kick};
 inline constexpr std::string_view kSprintButton = "Sprint";   // read by the character kit
+// The ray gun (RayGun, on the hero's muzzles) needs no button: it fires while the primary pointer
+// (mouse button 0 or a touch) is held, at what the camera ray through the pointer meets.
 }  // namespace AttackBindings
 
 }  // namespace Prowler

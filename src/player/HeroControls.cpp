@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
+#include "platform/packages/CharacterHealth.h"
 #include "player/AttackBindings.h"
 #include "player/PlayerLaser.h"
 #include "player/PlayerWeapon.h"
@@ -39,6 +40,11 @@ void HeroControls::Start() {
 
 void HeroControls::Update() {
   FeedKeys();
+  // A fallen hero fights no more: its gun stops and its attack buttons do nothing.
+  if (const auto* health = GetComponent<platform::CharacterHealth>(); health && health->isDead) {
+    SetFiring(false);
+    return;
+  }
   const platform::Input& input = platform::Engine::Instance().input();
   SetFiring(input.GetButton(AttackBindings::Fire.button));
   if (input.GetButtonDown(AttackBindings::Grapple.button) && Laser) Laser->Grapple();

@@ -16,7 +16,8 @@ class SprintAttack;
 // On the hero: plays the attack controls of AttackBindings. Each key feeds its virtual button,
 // so the keyboard and the on-screen buttons drive the same attacks: fire holds the twin gun,
 // grapple throws the rope, jump attack starts the area attack, kick fires the kick animation
-// (the melee weapon reads the kick button itself), sprint sounds the sprint.
+// (the melee weapon reads the kick button itself), sprint sounds the sprint. A dead hero (its
+// health on the same object) attacks no more.
 class HeroControls : public platform::Component {
  public:
   static void Register(platform::Registry& registry);

@@ -7,6 +7,7 @@
 #include "platform/core/Registry.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Camera.h"
+#include "platform/packages/CharacterHealth.h"
 #include "platform/packages/OnScreenButton.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
@@ -131,6 +132,9 @@ void PlayerLaser::SetAim(bool onEnemy, bool hit) {
     SetInteractable(_rope->GetComponent<platform::Button>(), false);
   }
   if (GameConstants::mode != GameMode::Survival) return;
+  // The survival gun fires for the hero only while it lives.
+  const platform::GameObject& hero = GamePlayer ? *GamePlayer : gameObject();
+  if (const auto* health = hero.GetComponent<platform::CharacterHealth>(); health && health->isDead) onEnemy = false;
   if (ShootBtn) {
     if (onEnemy) {
       ShootBtn->Press();

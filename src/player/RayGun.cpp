@@ -15,14 +15,16 @@ void RayGun::Register(platform::Registry& r) {
       .Field("m_shootRateTimeStamp", &RayGun::m_shootRateTimeStamp)
       .Field("shotPrefab", &RayGun::shotPrefab)
       .Field("hit", &RayGun::hit)
-      .Field("range", &RayGun::range);
+      .Field("range", &RayGun::range)
+      .Field("mask", &RayGun::mask);
 }
 
 void RayGun::Update() {
   platform::Engine& engine = platform::Engine::Instance();
   if (!engine.input().GetPointer() || platform::Time::time() <= m_shootRateTimeStamp) return;
   if (const platform::Camera* camera = platform::Camera::main()) {
-    const auto struck = platform::Physics::Raycast(camera->ScreenPointToRay(engine.input().pointerPosition()), range);
+    const auto struck = platform::Physics::Raycast(camera->ScreenPointToRay(engine.input().pointerPosition()), range, mask,
+                                                    platform::QueryTriggers::Ignore);
     if (struck && shotPrefab) {
       hit = struck->point;
       if (platform::GameObject* shot = engine.Instantiate(*shotPrefab, transform().position(), transform().rotation())) {

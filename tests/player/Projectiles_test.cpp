@@ -90,6 +90,27 @@ TEST_F(RayGunFixture, AMissStillWaitsForTheNextShot) {
   EXPECT_EQ(rayGun.m_shootRateTimeStamp, next);
 }
 
+// The hero carrying the gun stands in the camera ray: its solid body is left out by the mask, its
+// sensing sphere (a trigger) is always passed.
+TEST_F(RayGunFixture, TheRayPassesTriggersAndLayersOutsideItsMask) {
+  platform::GameObject& sensor = engine.CreateObject("Sensor");
+  sensor.transform().SetPosition({0.0f, 0.0f, 1.0f});
+  auto& zone = sensor.AddComponent<platform::BoxCollider>();
+  zone.size = {1.0f, 1.0f, 1.0f};
+  zone.isTrigger = true;
+  platform::GameObject& carrier = engine.CreateObject("Carrier");
+  carrier.SetLayer(8);
+  carrier.transform().SetPosition({0.0f, 0.0f, 2.0f});
+  carrier.AddComponent<platform::BoxCollider>().size = {1.0f, 1.0f, 1.0f};
+  Point(true);
+  engine.Step(kFrame);
+  EXPECT_NEAR(rayGun.hit.z, 1.5f, 1e-3f);  // the default mask meets the carrier's layer
+  rayGun.mask = ~((1 << 2) | (1 << 8));
+  rayGun.m_shootRateTimeStamp = 0.0f;
+  engine.Step(kFrame);
+  EXPECT_NEAR(rayGun.hit.z, 9.5f, 1e-3f);
+}
+
 // The projectile movers: one flies to the main camera at its speed; the other is drawn toward
 // the point 100 m ahead of the camera, at most 1 m per physics step.
 TEST(ProjectileMovers, ShootBulletFliesToTheCameraAndPlayerShootToTheAimPoint) {

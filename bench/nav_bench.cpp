@@ -1,7 +1,7 @@
 // Navigation cost: a crowd of 500 agents stepped frame by frame, and baking a 500 m x 500 m grid
 // of city blocks, each beside the same work done through Detour and Recast directly (the same
-// surface, agent parameters, goals and bake pipeline), so the engine's overhead reads as a ratio.
-#include <benchmark/benchmark.h>
+// surface, agent parameters, goals and bake pipeline), the two sides interleaved pair by pair, so
+// the engine's overhead reads as a ratio.
 
 // The engine library keeps Recast's include folder to itself; reach the headers by their
 // installed path.
@@ -17,6 +17,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Interleaved.h"
 #include "platform/core/Engine.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavObstacle.h"
@@ -72,7 +73,9 @@ glm::vec3 StartOf(int i) {
 
 [[nodiscard]] float Horizontal(glm::vec3 a, glm::vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-void BM_Crowd500_Engine(benchmark::State& state) {
+constexpr int kCrowdFrames = 600;  // 10 s of game time each round, so both crowds do the same walks
+
+double Crowd500Engine() {
   Engine engine;
   BuildField(engine);
   NavSystem& nav = *engine.GetSystem<NavSystem>();
@@ -88,23 +91,21 @@ void BM_Crowd500_Engine(benchmark::State& state) {
     goals.push_back(sequences.back().Next());
     agents.back()->SetDestination(goals.back());
   }
-  long long goalsReached = 0;
-  for (auto _ : state) {
-    engine.Step(kFrame);
-    for (std::size_t i = 0; i < agents.size(); ++i)
-      if (Horizontal(agents[i]->transform().position(), goals[i]) < kRetargetDistance) {
-        goals[i] = sequences[i].Next();
-        agents[i]->SetDestination(goals[i]);
-        ++goalsReached;
-      }
-  }
-  state.SetItemsProcessed(state.iterations() * kAgents);
-  state.counters["goals_reached"] = static_cast<double>(goalsReached);
+  return bench::Seconds([&] {
+    for (int frame = 0; frame < kCrowdFrames; ++frame) {
+      engine.Step(kFrame);
+      for (std::size_t i = 0; i < agents.size(); ++i)
+        if (Horizontal(agents[i]->transform().position(), goals[i]) < kRetargetDistance) {
+          goals[i] = sequences[i].Next();
+          agents[i]->SetDestination(goals[i]);
+        }
+    }
+  });
 }
 
 // The same crowd through DetourCrowd itself, on the surface the engine baked, with the agent
 // parameters NavSystem uses; positions and headings go to plain arrays.
-void BM_Crowd500_Detour(benchmark::State& state) {
+double Crowd500Detour() {
   Engine engine;
   BuildField(engine);
   NavSystem& nav = *engine.GetSystem<NavSystem>();
@@ -138,7 +139,6 @@ void BM_Crowd500_Detour(benchmark::State& state) {
   std::vector<int> indices;
   std::vector<glm::vec3> positions(kAgents);
   std::vector<float> headings(kAgents, 0.0f);
-  long long goalsReached = 0;
   for (int i = 0; i < kAgents; ++i) {
     const glm::vec3 start = StartOf(i);
     const float at[3] = {start.x, start.y, start.z};
@@ -150,26 +150,27 @@ void BM_Crowd500_Detour(benchmark::State& state) {
     goals.push_back(sequences.back().Next());
     request(indices.back(), goals.back());
   }
-  for (auto _ : state) {
-    crowd->update(kFrame, nullptr);
-    for (int i = 0; i < kAgents; ++i) {
-      const dtCrowdAgent* a = crowd->getAgent(indices[static_cast<std::size_t>(i)]);
-      positions[static_cast<std::size_t>(i)] = {a->npos[0], a->npos[1], a->npos[2]};
-      if (a->vel[0] * a->vel[0] + a->vel[2] * a->vel[2] > 0.0025f)
-        headings[static_cast<std::size_t>(i)] = std::atan2(a->vel[0], a->vel[2]);
-    }
-    for (std::size_t i = 0; i < goals.size(); ++i)
-      if (Horizontal(positions[i], goals[i]) < kRetargetDistance) {
-        goals[i] = sequences[i].Next();
-        request(indices[i], goals[i]);
-        ++goalsReached;
+  const double seconds = bench::Seconds([&] {
+    for (int frame = 0; frame < kCrowdFrames; ++frame) {
+      crowd->update(kFrame, nullptr);
+      for (int i = 0; i < kAgents; ++i) {
+        const dtCrowdAgent* a = crowd->getAgent(indices[static_cast<std::size_t>(i)]);
+        positions[static_cast<std::size_t>(i)] = {a->npos[0], a->npos[1], a->npos[2]};
+        if (a->vel[0] * a->vel[0] + a->vel[2] * a->vel[2] > 0.0025f)
+          headings[static_cast<std::size_t>(i)] = std::atan2(a->vel[0], a->vel[2]);
       }
-    benchmark::DoNotOptimize(headings.data());
-  }
-  state.SetItemsProcessed(state.iterations() * kAgents);
-  state.counters["goals_reached"] = static_cast<double>(goalsReached);
+      for (std::size_t i = 0; i < goals.size(); ++i)
+        if (Horizontal(positions[i], goals[i]) < kRetargetDistance) {
+          goals[i] = sequences[i].Next();
+          request(indices[i], goals[i]);
+        }
+    }
+  });
+  volatile float sink = headings[0];
+  (void)sink;
   dtFreeCrowd(crowd);
   dtFreeNavMeshQuery(query);
+  return seconds;
 }
 
 // The city: a 500 m square of ground with 30 m blocks, 15 m tall, between 12 m streets.
@@ -197,18 +198,6 @@ std::vector<CityBox> CityBlocks() {
 }
 
 const CityBox kGround{{0.0f, -0.5f, 0.0f}, {kCitySize, 1.0f, kCitySize}};
-
-void BM_BakeCity_Engine(benchmark::State& state) {
-  Engine engine;
-  AddBox<platform::NavWalkable>(engine, kGround.center, kGround.size);
-  for (const CityBox& b : CityBlocks()) AddBox<platform::NavObstacle>(engine, b.center, b.size);
-  NavSystem& nav = *engine.GetSystem<NavSystem>();
-  for (auto _ : state) {
-    if (!nav.Bake()) state.SkipWithError("bake failed");
-    benchmark::DoNotOptimize(nav.navMesh());
-  }
-  state.counters["blocks"] = static_cast<double>(CityBlocks().size());
-}
 
 // The same tiled bake written straight against Recast and Detour, with NavSystem's settings.
 struct Triangles {
@@ -369,21 +358,31 @@ class DirectCityBake {
   rcContext ctx_{false};
 };
 
-void BM_BakeCity_Recast(benchmark::State& state) {
-  DirectCityBake bake;
-  for (auto _ : state) {
-    dtNavMesh* mesh = bake.Bake();
-    benchmark::DoNotOptimize(mesh);
-    dtFreeNavMesh(mesh);
-  }
-  state.counters["blocks"] = static_cast<double>(CityBlocks().size());
-}
-
 }  // namespace
 
-// A fixed 30 s of game time each, so both crowds do the same walks.
-BENCHMARK(BM_Crowd500_Engine)->Unit(benchmark::kMicrosecond)->Iterations(1800)->Repetitions(5);
-BENCHMARK(BM_Crowd500_Detour)->Unit(benchmark::kMicrosecond)->Iterations(1800)->Repetitions(5);
-BENCHMARK(BM_BakeCity_Engine)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
-BENCHMARK(BM_BakeCity_Recast)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
-BENCHMARK_MAIN();
+int main() {
+  constexpr int kRounds = 7;
+  int failed = 0;
+  {
+    const bench::Pairs pairs = bench::Interleave(kRounds, [] { return Crowd500Engine(); },
+                                                 [] { return Crowd500Detour(); });
+    bench::Info("500 agents, 600 frames, engine", pairs.MedianA() * 1e3, " ms");
+    bench::Info("500 agents, 600 frames, DetourCrowd alone", pairs.MedianB() * 1e3, " ms");
+    failed += !bench::Goal("nav-crowd-vs-detour", pairs.MedianRatio(), "x", 1.1, true);
+  }
+  {
+    Engine engine;
+    AddBox<platform::NavWalkable>(engine, kGround.center, kGround.size);
+    for (const CityBox& b : CityBlocks()) AddBox<platform::NavObstacle>(engine, b.center, b.size);
+    NavSystem& nav = *engine.GetSystem<NavSystem>();
+    DirectCityBake direct;
+    bool baked = true;
+    const bench::Pairs pairs = bench::Interleave(
+        kRounds, bench::Timed([&] { baked = nav.Bake() && baked; }), bench::Timed([&] { dtFreeNavMesh(direct.Bake()); }));
+    if (!baked) std::printf("the engine's bake failed\n");
+    bench::Info("bake of a 500 m city, engine", pairs.MedianA() * 1e3, " ms");
+    bench::Info("bake of a 500 m city, Recast and Detour alone", pairs.MedianB() * 1e3, " ms");
+    failed += !bench::Goal("nav-bake-vs-recast", pairs.MedianRatio(), "x", 1.1, true);
+  }
+  return failed ? 1 : 0;
+}

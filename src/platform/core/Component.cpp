@@ -20,9 +20,15 @@ void Component::Wake() {
   Awake();
 }
 
+void Component::SetLive(bool live) {
+  live_ = live;
+  if (started_)
+    if (Engine* engine = Engine::TryInstance()) engine->OnComponentRunnable(*this, live);
+}
+
 void Component::GoLive() {
   if (live_ || IsGone()) return;
-  live_ = true;
+  SetLive(true);
   if (!started_)
     if (Engine* engine = Engine::TryInstance()) engine->OnComponentLive(*this);
   OnEnable();
@@ -31,12 +37,13 @@ void Component::GoLive() {
 void Component::GoDormant() {
   StopAllRoutines();
   if (!live_) return;
-  live_ = false;
+  SetLive(false);
   OnDisable();
 }
 
 void Component::RunStart() {
   started_ = true;
+  if (Engine* engine = Engine::TryInstance()) engine->OnComponentRunnable(*this, live_);
   Start();
 }
 
@@ -56,7 +63,7 @@ void Component::SetEnabled(bool enabled) {
     Wake();
     if (enabled_) GoLive();
   } else if (live_) {
-    live_ = false;
+    SetLive(false);
     OnDisable();
   }
 }

@@ -68,16 +68,21 @@ class Component : public Object {
   virtual void LateUpdate() { skip_ |= kSkipLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnTriggerStay(Collider&) {}
-  virtual void OnTriggerExit(Collider&) {}
-  virtual void OnCollisionEnter(const Collision&) {}
-  virtual void OnCollisionStay(const Collision&) {}
-  virtual void OnCollisionExit(const Collision&) {}
+  // A component that does not override a notice is not called for it again after the first one.
+  virtual void OnTriggerEnter(Collider&) { unheard_ |= kUnheardTriggerEnter; }
+  virtual void OnTriggerStay(Collider&) { unheard_ |= kUnheardTriggerStay; }
+  virtual void OnTriggerExit(Collider&) { unheard_ |= kUnheardTriggerExit; }
+  virtual void OnCollisionEnter(const Collision&) { unheard_ |= kUnheardCollisionEnter; }
+  virtual void OnCollisionStay(const Collision&) { unheard_ |= kUnheardCollisionStay; }
+  virtual void OnCollisionExit(const Collision&) { unheard_ |= kUnheardCollisionExit; }
 
   // Engine bookkeeping.
   static constexpr std::uint8_t kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4;
   [[nodiscard]] std::uint8_t skippedSteps() const noexcept { return skip_; }
+  // Contact notices the component's type does not override (found on the first of each).
+  static constexpr std::uint8_t kUnheardTriggerEnter = 1, kUnheardTriggerStay = 2, kUnheardTriggerExit = 4,
+                                kUnheardCollisionEnter = 8, kUnheardCollisionStay = 16, kUnheardCollisionExit = 32;
+  [[nodiscard]] bool Hears(std::uint8_t notice) const noexcept { return !(unheard_ & notice); }
   [[nodiscard]] bool awoken() const noexcept { return awoken_; }
   [[nodiscard]] bool started() const noexcept { return started_; }
   [[nodiscard]] int priority() const noexcept { return priority_; }
@@ -97,12 +102,15 @@ class Component : public Object {
   void RunDestroy();
 
  private:
+  // Sets live_ and tells the engine's step lists whether the component now runs.
+  void SetLive(bool live);
 
   GameObject* owner_ = nullptr;
   std::vector<RoutinePtr> routines_;
   std::uint64_t sequence_ = 0;
   int priority_ = 0;
   std::uint8_t skip_ = 0;
+  std::uint8_t unheard_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -149,12 +149,18 @@ void Engine::RunStep(StepList& list, StepList& pending, std::uint8_t skipFlag, v
   // Components added during the step wait in `pending`, so `list` is stable while it runs.
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i].component;
-    if (!c || !c->live_ || !c->started_) continue;
-    if (!(c->skip_ & skipFlag)) (c->*step)();
+    StepEntry& e = list[i];
+    if (!e.runnable) continue;
+    Component* c = e.component;
+    (c->*step)();
+    if (e.checked) continue;
+    // After its first turn a component that does not override the step leaves the list.
     if (c->skip_ & skipFlag) {
-      list[i].component = nullptr;
+      e.component = nullptr;
+      e.runnable = false;
       compactNeeded_ = true;
+    } else {
+      e.checked = true;
     }
   }
 }
@@ -196,7 +202,7 @@ void Engine::RunPhysicsSteps() {
 }
 
 void Engine::OnComponentWoken(Component& component) {
-  StepEntry e{&component, component.priority_, component.sequence_};
+  StepEntry e{&component, component.priority_, component.sequence_, component.live_ && component.started_};
   fixedPending_.push_back(e);
   updatePending_.push_back(e);
   latePending_.push_back(e);
@@ -204,6 +210,17 @@ void Engine::OnComponentWoken(Component& component) {
 
 void Engine::OnComponentLive(Component& component) {
   startQueue_.push_back({&component, component.priority_, component.sequence_});
+}
+
+void Engine::OnComponentRunnable(const Component& component, bool runnable) {
+  const StepEntry key{nullptr, component.priority_, component.sequence_};
+  for (StepList* list : {&fixedList_, &updateList_, &lateList_}) {
+    auto it = std::lower_bound(list->begin(), list->end(), key, Before);
+    if (it != list->end() && it->sequence == key.sequence && it->component) it->runnable = runnable;
+  }
+  for (StepList* list : {&fixedPending_, &updatePending_, &latePending_})
+    for (StepEntry& e : *list)
+      if (e.sequence == key.sequence && e.component) e.runnable = runnable;
 }
 
 void Engine::OnComponentGone(const Component& component) {

@@ -128,17 +128,23 @@ class Engine {
   void OnComponentWoken(Component& component);
   void OnComponentLive(Component& component);
   void OnComponentGone(const Component& component);
+  // The component became able to run its steps (live and started) or stopped being able to.
+  void OnComponentRunnable(const Component& component, bool runnable);
   [[nodiscard]] std::uint64_t NextSequence() noexcept { return ++sequence_; }
   // Runs OnDisable/OnDestroy over a tree and deletes it now (scene teardown, destroy queue).
   void DestroyNow(std::unique_ptr<GameObject> tree);
 
  private:
   // Entries hold plain pointers for speed: a component that dies is struck off (by its sequence
-  // number) before the next step runs, since components die only between steps.
+  // number) before the next step runs, since components die only between steps. Whether the
+  // component runs is kept in the entry (set as it goes live, starts or goes dormant), so a step
+  // reads no component memory before its call.
   struct StepEntry {
     Component* component = nullptr;
     int priority = 0;
     std::uint64_t sequence = 0;
+    bool runnable = false;  // live and started
+    bool checked = false;   // has had a turn and overrides this step
   };
   using StepList = std::vector<StepEntry>;
   struct ScheduledCall {

@@ -1,6 +1,9 @@
 #include "platform/core/Routine.h"
 
+#include <cstddef>
 #include <exception>
+#include <new>
+#include <vector>
 #include <stdexcept>
 
 #include "platform/core/Component.h"
@@ -8,6 +11,92 @@
 #include "platform/core/Time.h"
 
 namespace platform {
+
+namespace {
+
+// Blocks of a few sizes (multiples of 64 bytes up to 1 KB) carved from 64 KB slabs and kept on
+// free lists; larger requests go to the heap. Routines run on the engine's thread, and each
+// thread has its own pool. Under the address sanitizer every block comes from the heap, so that
+// it still sees each frame's lifetime.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kChecked = true;
+#else
+constexpr bool kChecked = false;
+#endif
+
+class RoutinePool {
+ public:
+  static constexpr std::size_t kGrain = 64;
+  static constexpr std::size_t kLargest = 1024;
+  static constexpr std::size_t kSlab = 64 * 1024;
+
+  RoutinePool() = default;
+  RoutinePool(const RoutinePool&) = delete;
+  RoutinePool& operator=(const RoutinePool&) = delete;
+  ~RoutinePool() {
+    for (void* slab : slabs_) ::operator delete(slab);
+  }
+
+  void* Allocate(std::size_t size) {
+    if (size > kLargest || kChecked) return ::operator new(size);
+    const std::size_t cls = ClassOf(size);
+    if (!free_[cls]) Refill(cls);
+    Block* block = free_[cls];
+    free_[cls] = block->next;
+    return block;
+  }
+
+  void Free(void* memory, std::size_t size) noexcept {
+    if (size > kLargest || kChecked) {
+      ::operator delete(memory);
+      return;
+    }
+    const std::size_t cls = ClassOf(size);
+    auto* block = static_cast<Block*>(memory);
+    block->next = free_[cls];
+    free_[cls] = block;
+  }
+
+  static RoutinePool& ThisThread() {
+    thread_local RoutinePool pool;
+    return pool;
+  }
+
+ private:
+  struct Block {
+    Block* next;
+  };
+  static std::size_t ClassOf(std::size_t size) noexcept { return (size + kGrain - 1) / kGrain - 1; }
+
+  // A fresh slab cut into blocks of the class, linked in address order.
+  void Refill(std::size_t cls) {
+    const std::size_t blockSize = (cls + 1) * kGrain;
+    auto* slab = static_cast<char*>(::operator new(kSlab));
+    slabs_.push_back(slab);
+    for (std::size_t offset = kSlab / blockSize * blockSize; offset >= blockSize; offset -= blockSize) {
+      auto* block = reinterpret_cast<Block*>(slab + offset - blockSize);
+      block->next = free_[cls];
+      free_[cls] = block;
+    }
+  }
+
+  Block* free_[kLargest / kGrain] = {};
+  std::vector<void*> slabs_;
+};
+
+}  // namespace
+
+void* RoutineState::operator new(std::size_t size) { return RoutinePool::ThisThread().Allocate(size); }
+
+void RoutineState::operator delete(void* memory, std::size_t size) noexcept {
+  RoutinePool::ThisThread().Free(memory, size);
+}
+
+void* Routine::promise_type::operator new(std::size_t size) { return RoutinePool::ThisThread().Allocate(size); }
+
+void Routine::promise_type::operator delete(void* memory, std::size_t size) noexcept {
+  RoutinePool::ThisThread().Free(memory, size);
+}
 
 RoutineState::~RoutineState() {
   if (root) root.destroy();
@@ -134,8 +223,10 @@ void RoutineScheduler::ResumeAll(Queue& queue, Queue& scratch) {
   // Routines that wait again while being resumed land in the emptied queue, for the next turn.
   scratch.clear();
   scratch.swap(queue);
-  for (auto& state : scratch)
+  for (RoutineState* state : scratch) {
     if (!state->done) state->Resume();
+    Release(state);
+  }
   scratch.clear();
 }
 
@@ -147,21 +238,26 @@ void RoutineScheduler::ResumeFrame() {
   Queue& pending = scratch_;
   pending.clear();
   pending.swap(frameWaits_);
-  for (auto& state : pending) {
-    if (state->done) continue;
-    if (IsDue(*state)) {
+  for (RoutineState* state : pending) {
+    if (state->done) {
+      Release(state);
+    } else if (IsDue(*state)) {
       state->Resume();
+      Release(state);
     } else {
-      frameWaits_.push_back(std::move(state));
+      frameWaits_.push_back(state);  // keeps its reference
     }
   }
   pending.clear();
 }
 
 void RoutineScheduler::Clear() {
-  frameWaits_.clear();
-  fixedWaits_.clear();
-  endOfFrameWaits_.clear();
+  // Releasing may destroy frames whose destructors stop other routines: empty each queue first.
+  for (Queue* queue : {&frameWaits_, &fixedWaits_, &endOfFrameWaits_}) {
+    Queue held;
+    held.swap(*queue);
+    for (RoutineState* state : held) Release(state);
+  }
 }
 
 std::size_t RoutineScheduler::suspendedCount() const noexcept {

@@ -50,6 +50,9 @@ struct RoutineState {
   RoutineState& operator=(const RoutineState&) = delete;
   ~RoutineState();
   static RoutinePtr Create() { return RoutinePtr(new RoutineState()); }
+  // States come from the routine pool, as their coroutine frames do.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
 
   // Resumes the innermost suspended coroutine; finishes or destroys as needed afterwards.
   void Resume();
@@ -70,8 +73,13 @@ struct RoutineState {
   bool running = false;
   bool done = false;
   bool stopRequested = false;
-  int references = 0;  // owned by RoutinePtr
+  int references = 0;  // held by RoutinePtr and by the scheduler's queues
 };
+
+// Drops one reference taken by hand (the scheduler's queues); the last one deletes the state.
+inline void Release(RoutineState* state) noexcept {
+  if (--state->references == 0) delete state;
+}
 
 inline RoutinePtr::RoutinePtr(RoutineState* state) noexcept : state_(state) {
   if (state_) ++state_->references;
@@ -97,6 +105,10 @@ class [[nodiscard]] Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
+    // Coroutine frames come from the routine pool: frames of one size sit side by side and are
+    // reused, so starting a routine seldom allocates and resuming thousands walks dense memory.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     RoutineState* state = nullptr;
     std::coroutine_handle<> continuation;
@@ -186,7 +198,8 @@ class RoutineScheduler {
     std::uint64_t frame = 0;
   };
 
-  void Enqueue(RoutinePtr state);
+  // Queues the suspended routine by what it waits for; the queue holds a reference to it.
+  void Enqueue(RoutineState& state);
   // Step 4: routines waiting for a physics step.
   void ResumeFixedStep();
   // Step 6: frame, game-time, real-time and condition waits that are due.
@@ -195,12 +208,19 @@ class RoutineScheduler {
   void ResumeEndOfFrame();
   void Clear();
 
+  RoutineScheduler() = default;
+  ~RoutineScheduler() { Clear(); }
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
   [[nodiscard]] const Clock& clock() const noexcept { return clock_; }
   void SetClock(const Clock& clock) noexcept { clock_ = clock; }
   [[nodiscard]] std::size_t suspendedCount() const noexcept;
 
  private:
-  using Queue = std::vector<RoutinePtr>;
+  // Plain pointers, each holding one reference taken by Enqueue and dropped right after the
+  // routine's resume, so a resume costs no copies of shared handles and no second pass.
+  using Queue = std::vector<RoutineState*>;
   static void ResumeAll(Queue& queue, Queue& scratch);
   [[nodiscard]] bool IsDue(const RoutineState& s) const;
 
@@ -212,20 +232,23 @@ class RoutineScheduler {
 };
 
 // The hot path of every resume, kept inline so a frame of thousands of routines costs little.
-inline void RoutineScheduler::Enqueue(RoutinePtr state) {
-  switch (state->wait) {
-    case RoutineWait::FixedStep: fixedWaits_.push_back(std::move(state)); break;
-    case RoutineWait::EndOfFrame: endOfFrameWaits_.push_back(std::move(state)); break;
-    case RoutineWait::None: break;
-    default: frameWaits_.push_back(std::move(state)); break;
+inline void RoutineScheduler::Enqueue(RoutineState& state) {
+  Queue* queue = nullptr;
+  switch (state.wait) {
+    case RoutineWait::FixedStep: queue = &fixedWaits_; break;
+    case RoutineWait::EndOfFrame: queue = &endOfFrameWaits_; break;
+    case RoutineWait::None: return;
+    default: queue = &frameWaits_; break;
   }
+  ++state.references;
+  queue->push_back(&state);
 }
 
 inline void RoutineState::Suspend(std::coroutine_handle<> at, RoutineWait w) {
   leaf = at;
   wait = w;
   frame = scheduler ? scheduler->clock().frame : 0;
-  if (!stopRequested && scheduler) scheduler->Enqueue(RoutinePtr(this));
+  if (!stopRequested && scheduler) scheduler->Enqueue(*this);
 }
 
 inline void NextFrame::await_suspend(Routine::Handle h) const noexcept {

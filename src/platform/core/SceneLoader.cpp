@@ -142,6 +142,7 @@ class LoadSession {
   // Scene documents: the roots as built, persistent roots that already exist, and the objects whose
   // own description is in the scene file (those can serve as templates).
   std::vector<GameObject*> sceneRoots_;
+  std::unordered_map<std::string, GameObject*> rootsByName_;  // the first root of each name
   std::unordered_map<std::string, GameObject*> existingPersistent_;
   std::vector<std::unique_ptr<GameObject>> duplicates_;
   std::unordered_map<const GameObject*, const Json*> descriptions_;
@@ -221,6 +222,7 @@ bool LoadSession::BuildScene(const std::shared_ptr<const SceneDocument>& documen
         continue;
       }
       sceneRoots_.push_back(root.get());
+      rootsByName_.emplace(root->name(), root.get());
       built.push_back(std::move(root));
     }
   }
@@ -492,9 +494,8 @@ void LoadSession::WriteField(const PendingFields& pending, const FieldInfo& fiel
 
 GameObject* LoadSession::SceneRoot(std::string_view name) const {
   if (auto it = existingPersistent_.find(std::string(name)); it != existingPersistent_.end()) return it->second;
-  for (GameObject* root : sceneRoots_)
-    if (root->name() == name) return root;
-  return nullptr;
+  auto it = rootsByName_.find(std::string(name));
+  return it != rootsByName_.end() ? it->second : nullptr;
 }
 
 bool LoadSession::FindObject(const Scope& scope, GameObject* holder, std::string_view path, GameObject*& out,

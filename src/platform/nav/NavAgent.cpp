@@ -88,6 +88,13 @@ float NavAgent::remainingDistance() const {
   return system_->RemainingDistance(*this);
 }
 
+bool NavAgent::RemainingDistanceAtMost(float distance) const {
+  const dtCrowdAgent* a = crowdAgent();
+  if (!a || pathPending()) return std::numeric_limits<float>::infinity() <= distance;
+  if (!hasPath()) return 0.0f <= distance;
+  return system_->RemainingDistanceAtMost(*this, distance);
+}
+
 bool NavAgent::pathPending() const {
   const dtCrowdAgent* a = crowdAgent();
   if (!a) return false;

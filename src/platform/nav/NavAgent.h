@@ -51,6 +51,9 @@ class NavAgent final : public Component {
   // Along the path to its end (m): 0 without a path, infinite while the path is pending or when
   // the agent is off the surface.
   [[nodiscard]] float remainingDistance() const;
+  // remainingDistance() <= distance, without walking the path's corners when the straight line to
+  // the path's end is already longer (the usual case far from the end).
+  [[nodiscard]] bool RemainingDistanceAtMost(float distance) const;
   [[nodiscard]] bool pathPending() const;
   [[nodiscard]] bool isOnNavMesh() const noexcept { return crowdIndex_ >= 0; }
   // m/s, world space; zero off the surface.

@@ -7,11 +7,13 @@
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
+#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavObstacle.h"
 #include "platform/nav/NavSurface.h"
 #include "platform/nav/NavWalkable.h"
@@ -93,11 +95,20 @@ NavGeometry NavSystem::CollectGeometry() const {
   return geometry;
 }
 
+void NavSystem::SetBakeCache(const std::filesystem::path& directory) {
+  cache_ = directory.empty() ? nullptr : std::make_unique<NavMeshCache>(directory);
+}
+
 bool NavSystem::Bake() { return Bake(CollectGeometry()); }
 
 bool NavSystem::Bake(const NavGeometry& geometry) {
   Clear();
-  NavMeshPtr mesh = BuildNavMesh(geometry, settings_);
+  NavMeshPtr mesh = cache_ ? cache_->Load(geometry, settings_) : nullptr;
+  if (!mesh) {
+    mesh = BuildNavMesh(geometry, settings_);
+    if (mesh && cache_ && !cache_->Store(geometry, settings_, *mesh))
+      Debug::LogWarning(fmt::format("navigation surface not cached in {}", cache_->directory().string()));
+  }
   if (!mesh) return false;
   surface_ = std::make_unique<NavSurface>(std::move(mesh));
   ResetCrowd(CapacityFor(agents_.size()));
@@ -241,6 +252,17 @@ float NavSystem::RemainingDistance(const NavAgent& agent) const {
   const int count = a->corridor.findCorners(corners, flags, polygons, kMaxPathCorners, &surface_->query(),
                                             &surface_->filter());
   return PolylineLength(a->npos, corners, count);
+}
+
+bool NavSystem::RemainingDistanceAtMost(const NavAgent& agent, float distance) const {
+  const dtCrowdAgent* a = crowd_->getAgent(agent.crowdIndex_);
+  // Below the corner limit the corners end at the path's target, unless the target lies within
+  // Detour's pruning distance of the agent (1 cm across); beyond that, the path left is at least
+  // the straight line to the target.
+  constexpr float kPruned = 0.01f;
+  const float* target = a->corridor.getTarget();
+  if (a->corridor.getPathCount() < kMaxPathCorners && dtVdist2D(a->npos, target) > distance + kPruned) return false;
+  return RemainingDistance(agent) <= distance;
 }
 
 void NavSystem::BeforeCrowdStep(NavAgent& agent) {

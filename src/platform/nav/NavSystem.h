@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@ struct dtCrowdAgentParams;
 namespace platform {
 
 class NavAgent;
+class NavMeshCache;
 class NavSurface;
 
 // The navigation surface of the running scenes and the crowd that moves every enabled NavAgent
@@ -34,6 +36,9 @@ class NavSystem final : public EngineSystem {
   [[nodiscard]] const NavBakeSettings& settings() const noexcept { return settings_; }
   // Used from the next bake on.
   void SetSettings(const NavBakeSettings& settings) { settings_ = settings; }
+  // Bakes keep their surfaces in files in this folder and load them from there while the
+  // geometry and settings are unchanged (NavMeshCache); an empty path turns this off (the default).
+  void SetBakeCache(const std::filesystem::path& directory);
 
   // Rebakes from the shown objects' geometry, then places every enabled agent at the surface
   // point nearest its object, keeping its destination. False when nothing walkable results:
@@ -72,6 +77,7 @@ class NavSystem final : public EngineSystem {
   void ResetMove(NavAgent& agent);
   bool Warp(NavAgent& agent, glm::vec3 position);
   [[nodiscard]] float RemainingDistance(const NavAgent& agent) const;
+  [[nodiscard]] bool RemainingDistanceAtMost(const NavAgent& agent, float distance) const;
   [[nodiscard]] const NavSurface* surface() const noexcept { return surface_.get(); }
   [[nodiscard]] dtCrowd* crowd() const noexcept { return crowd_.get(); }
 
@@ -88,6 +94,7 @@ class NavSystem final : public EngineSystem {
   void AfterCrowdStep(NavAgent& agent, float deltaSeconds);
 
   NavBakeSettings settings_;
+  std::unique_ptr<NavMeshCache> cache_;
   std::unique_ptr<NavSurface> surface_;
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;  // declared after the surface it refers to
   int crowdCapacity_ = 0;

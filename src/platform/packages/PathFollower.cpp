@@ -141,7 +141,7 @@ void PathFollower::TravelWithAgent(WaypointPath& followed, NavAgent& agent) {
 
 bool PathFollower::AgentArrived(const NavAgent& agent, glm::vec3 point) const {
   if (GroundDistance(transform().position(), point) <= reachDistance) return true;
-  return !agent.pathPending() && agent.remainingDistance() <= std::max(reachDistance, agent.stoppingDistance);
+  return !agent.pathPending() && agent.RemainingDistanceAtMost(std::max(reachDistance, agent.stoppingDistance));
 }
 
 void PathFollower::Advance(int pointCount) {

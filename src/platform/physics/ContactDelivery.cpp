@@ -10,17 +10,27 @@ namespace platform {
 
 namespace {
 
-// The components a volume's notices go to: its object's, then its body's object's when the body
-// sits elsewhere. Refs, because receivers may destroy components and objects.
-std::vector<Ref<Component>> ReceiversOf(const Collider& volume) {
-  std::vector<Ref<Component>> receivers;
-  auto collect = [&](const GameObject& object) {
-    for (const auto& component : object.components()) receivers.emplace_back(component.get());
-  };
-  const GameObject& own = volume.gameObject();
-  collect(own);
-  if (const RigidBody* body = volume.attachedRigidbody(); body && &body->gameObject() != &own)
-    collect(body->gameObject());
+// The objects a volume's notices go to: its own, then its body's when the body sits elsewhere,
+// each with the number of components it had when the notice began. A component leaves its
+// object's list only when it is destroyed at the end of a frame (a receiver that destroys at once
+// takes whole objects), and components added meanwhile sit after the counted ones, so the counts
+// name exactly the receivers of the notice without copying them.
+struct Receivers {
+  Ref<GameObject> own;
+  Ref<GameObject> body;
+  std::size_t ownCount = 0;
+  std::size_t bodyCount = 0;
+};
+
+Receivers ReceiversOf(Collider& volume) {
+  Receivers receivers;
+  GameObject& own = volume.gameObject();
+  receivers.own = own;
+  receivers.ownCount = own.components().size();
+  if (RigidBody* body = volume.attachedRigidbody(); body && &body->gameObject() != &own) {
+    receivers.body = body->gameObject();
+    receivers.bodyCount = body->gameObject().components().size();
+  }
   return receivers;
 }
 
@@ -29,13 +39,31 @@ std::vector<Ref<Component>> ReceiversOf(const Collider& volume) {
   return volume && (ending || !volume->IsGone());
 }
 
-// The receiver, when it should be called now: the pair still exists and the receiver is live on
-// a shown object (its enabled flag does not matter).
-[[nodiscard]] Component* Receiving(const Ref<Component>& receiver, const Ref<Collider>& a,
-                                   const Ref<Collider>& b, bool ending) {
-  Component* component = receiver.Get();
-  if (!Exists(a, ending) || !Exists(b, ending) || !component || component->IsGone()) return nullptr;
-  return component->gameObject().activeInHierarchy() ? component : nullptr;
+// Whether any counted component of the receivers handles the notice.
+[[nodiscard]] bool AnyHears(const Receivers& receivers, std::uint8_t notice) {
+  auto hears = [&](const Ref<GameObject>& object, std::size_t count) {
+    for (std::size_t i = 0; i < count && object; ++i)
+      if (object->components()[i]->Hears(notice)) return true;
+    return false;
+  };
+  return hears(receivers.own, receivers.ownCount) || hears(receivers.body, receivers.bodyCount);
+}
+
+// Calls `call` on each receiver that should hear the notice now: the pair still exists, the
+// component handles the notice and is live on a shown object (its enabled flag does not matter).
+template <class Call>
+void Notify(const Receivers& receivers, const Ref<Collider>& a, const Ref<Collider>& b, bool ending,
+            std::uint8_t notice, Call&& call) {
+  auto visit = [&](const Ref<GameObject>& object, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!object || !Exists(a, ending) || !Exists(b, ending) || i >= object->components().size()) return;
+      Component* component = object->components()[i].get();
+      if (component->IsGone() || !component->Hears(notice) || !component->gameObject().activeInHierarchy()) continue;
+      call(*component);
+    }
+  };
+  visit(receivers.own, receivers.ownCount);
+  visit(receivers.body, receivers.bodyCount);
 }
 
 using TriggerNotice = void (Component::*)(Collider&);
@@ -50,6 +78,15 @@ using CollisionNotice = void (Component::*)(const Collision&);
   return &Component::OnTriggerStay;
 }
 
+[[nodiscard]] std::uint8_t BitFor(TriggerPhase phase) noexcept {
+  switch (phase) {
+    case TriggerPhase::Enter: return Component::kUnheardTriggerEnter;
+    case TriggerPhase::Stay: return Component::kUnheardTriggerStay;
+    case TriggerPhase::Exit: return Component::kUnheardTriggerExit;
+  }
+  return Component::kUnheardTriggerStay;
+}
+
 [[nodiscard]] CollisionNotice NoticeFor(CollisionPhase phase) noexcept {
   switch (phase) {
     case CollisionPhase::Enter: return &Component::OnCollisionEnter;
@@ -57,6 +94,15 @@ using CollisionNotice = void (Component::*)(const Collision&);
     case CollisionPhase::Exit: return &Component::OnCollisionExit;
   }
   return &Component::OnCollisionStay;
+}
+
+[[nodiscard]] std::uint8_t BitFor(CollisionPhase phase) noexcept {
+  switch (phase) {
+    case CollisionPhase::Enter: return Component::kUnheardCollisionEnter;
+    case CollisionPhase::Stay: return Component::kUnheardCollisionStay;
+    case CollisionPhase::Exit: return Component::kUnheardCollisionExit;
+  }
+  return Component::kUnheardCollisionStay;
 }
 
 // The collision as `self` sees it; `sign` is +1 for the side the report describes, -1 for the other.
@@ -78,29 +124,32 @@ Collision SeenFrom(Collider& self, Collider& other, const CollisionReport& repor
 void DeliverTrigger(TriggerPhase phase, Collider& other, Collider& zone) {
   const Ref<Collider> otherRef(other);
   const Ref<Collider> zoneRef(zone);
-  const std::vector<Ref<Component>> zoneSide = ReceiversOf(zone);
-  const std::vector<Ref<Component>> otherSide = ReceiversOf(other);
+  const Receivers zoneSide = ReceiversOf(zone);
+  const Receivers otherSide = ReceiversOf(other);
   const TriggerNotice notice = NoticeFor(phase);
+  const std::uint8_t bit = BitFor(phase);
   const bool ending = phase == TriggerPhase::Exit;
-  for (const Ref<Component>& receiver : zoneSide)
-    if (Component* c = Receiving(receiver, otherRef, zoneRef, ending)) (c->*notice)(other);
-  for (const Ref<Component>& receiver : otherSide)
-    if (Component* c = Receiving(receiver, otherRef, zoneRef, ending)) (c->*notice)(zone);
+  Notify(zoneSide, otherRef, zoneRef, ending, bit, [&](Component& c) { (c.*notice)(other); });
+  Notify(otherSide, otherRef, zoneRef, ending, bit, [&](Component& c) { (c.*notice)(zone); });
 }
 
 void DeliverCollision(CollisionPhase phase, Collider& a, Collider& b, const CollisionReport& report) {
   const Ref<Collider> aRef(a);
   const Ref<Collider> bRef(b);
-  const Collision seenByA = SeenFrom(a, b, report, 1.0f);
-  const Collision seenByB = SeenFrom(b, a, report, -1.0f);
-  const std::vector<Ref<Component>> aSide = ReceiversOf(a);
-  const std::vector<Ref<Component>> bSide = ReceiversOf(b);
+  const Receivers aSide = ReceiversOf(a);
+  const Receivers bSide = ReceiversOf(b);
   const CollisionNotice notice = NoticeFor(phase);
+  const std::uint8_t bit = BitFor(phase);
   const bool ending = phase == CollisionPhase::Exit;
-  for (const Ref<Component>& receiver : aSide)
-    if (Component* c = Receiving(receiver, aRef, bRef, ending)) (c->*notice)(seenByA);
-  for (const Ref<Component>& receiver : bSide)
-    if (Component* c = Receiving(receiver, aRef, bRef, ending)) (c->*notice)(seenByB);
+  // Each side's view is made only when one of its receivers handles the notice.
+  const bool aHears = AnyHears(aSide, bit);
+  const bool bHears = AnyHears(bSide, bit);
+  if (!aHears && !bHears) return;
+  Collision seenByA, seenByB;
+  if (aHears) seenByA = SeenFrom(a, b, report, 1.0f);
+  if (bHears) seenByB = SeenFrom(b, a, report, -1.0f);
+  Notify(aSide, aRef, bRef, ending, bit, [&](Component& c) { (c.*notice)(seenByA); });
+  Notify(bSide, aRef, bRef, ending, bit, [&](Component& c) { (c.*notice)(seenByB); });
 }
 
 void DeliverCollision(CollisionPhase phase, Collider& a, Collider& b, glm::vec3 relativeVelocity,

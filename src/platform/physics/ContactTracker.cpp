@@ -214,9 +214,11 @@ void ContactTracker::Deliver() {
   std::vector<Notice> parting = std::move(parting_);
   parting_.clear();
   for (const Notice& notice : parting) Send(notice);
-  std::vector<Notice> notices = std::move(notices_);
+  // Swapped rather than moved, so both lists keep their room from step to step.
+  delivering_.swap(notices_);
   notices_.clear();
-  for (const Notice& notice : notices) Send(notice);
+  for (const Notice& notice : delivering_) Send(notice);
+  delivering_.clear();
 }
 
 void ContactTracker::Send(const Notice& notice) {

@@ -85,6 +85,7 @@ class ContactTracker {
   std::vector<Pair> next_;
   std::vector<Touch> touches_;
   std::vector<Notice> notices_;
+  std::vector<Notice> delivering_;  // the notices being sent
   std::vector<Notice> parting_;
   std::uint64_t round_ = 0;  // counts Collect calls, so receivers are looked up once per volume and step
   // Whether each component type met so far is one of the engine's physics components.

@@ -286,3 +286,37 @@ TEST(NavRegistry, SceneDataSetsAgentAndGeometryFields) {
 
 }  // namespace
 }  // namespace platform::test
+
+namespace platform::test {
+namespace {
+
+// The quick arrival check agrees with the path's length at every moment of a walk round the wall:
+// far from the end, near it, pending, arrived, and after the path is dropped.
+TEST_F(NavTest, RemainingDistanceAtMostAgreesWithTheRemainingDistance) {
+  ASSERT_TRUE(baked);
+  NavAgent& agent = AddAgent(WallScene::kSouth);
+  const std::vector<float> limits = {-1.0f, 0.0f, 0.005f, 0.5f, 2.0f, 10.0f, 30.0f,
+                                     std::numeric_limits<float>::infinity()};
+  auto agrees = [&] {
+    for (float limit : limits)
+      if (agent.RemainingDistanceAtMost(limit) != (agent.remainingDistance() <= limit)) return false;
+    return true;
+  };
+  EXPECT_TRUE(agrees());  // no path yet
+  ASSERT_TRUE(agent.SetDestination(WallScene::kNorth));
+  EXPECT_TRUE(agrees());  // pending
+  int disagreements = 0;
+  const int frames = StepUntil(
+      [&] {
+        disagreements += !agrees();
+        return !agent.pathPending() && agent.remainingDistance() <= 0.05f && glm::length(agent.velocity()) < 0.01f;
+      },
+      kMaxFrames);
+  ASSERT_GE(frames, 0) << "the agent did not arrive";
+  EXPECT_EQ(disagreements, 0);
+  agent.ResetPath();
+  EXPECT_TRUE(agrees());
+}
+
+}  // namespace
+}  // namespace platform::test
